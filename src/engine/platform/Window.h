@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Draws into memory and needs no display.
+    bool headless = false;
+};
+
+/// The one window and its OpenGL ES 3 context. Make it before the `Engine` and destroy it afterwards; an engine that
+/// finds no window simulates without drawing.
+class Window {
+public:
+    /// Throws `std::runtime_error`, with a reason of one line, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Null when none is open.
+    static Window* Current();
+
+    /// In the points that pointer events are given in.
+    glm::ivec2 Size() const;
+    /// In pixels, of which a dense display has several to the point.
+    glm::ivec2 PixelSize() const;
+    bool IsMinimized() const;
+
+    /// Returns whether `Present` now waits for the display.
+    bool SetVsync(bool on);
+    void Present();
+
+private:
+    void Open(const WindowOptions& options);
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
