@@ -24,22 +24,10 @@ struct Step {
 
 /// The first suffix that matches wins.
 constexpr Step STEPS[] = {
-    {".defs.svg", PlanNothing},
-    {".svg", PlanPicture},
-    {".sounds.yaml", PlanNothing},
-    {".clips.yaml", PlanNothing},
-    {".abc", PlanNothing},
-    {".scm", PlanNothing},
-    {".wav", PlanNothing},
-    {".flac", PlanNothing},
-    {".ogg", PlanNothing},
-    {".md", PlanNothing},
-    {".yaml", PlanCopy},
-    {".csv", PlanCopy},
-    {".xml", PlanCopy},
-    {".html", PlanCopy},
-    {".json", PlanCopy},
-    {".txt", PlanCopy},
+    {".defs.svg", PlanNothing}, {".svg", PlanPicture}, {".sounds.yaml", PlanNothing}, {".clips.yaml", PlanNothing},
+    {".abc", PlanNothing},      {".scm", PlanNothing}, {".wav", PlanNothing},         {".flac", PlanNothing},
+    {".ogg", PlanNothing},      {".md", PlanNothing},  {".yaml", PlanCopy},           {".csv", PlanCopy},
+    {".xml", PlanCopy},         {".html", PlanCopy},   {".json", PlanCopy},           {".txt", PlanCopy},
 };
 
 }  // namespace

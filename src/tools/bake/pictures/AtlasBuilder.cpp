@@ -8,18 +8,18 @@
 
 namespace {
 
-/// Pixels of repeated edge around a sprite, so that filtering never reaches a neighbour.
-constexpr int PADDING = 2;
+/// Pixels of repeated edge around a sprite, so that filtering never reaches a neighbour, even at a quarter size.
+constexpr int PADDING = 4;
 /// A smaller opaque picture stays with the others: a draw call of its own would cost more than blending it.
 constexpr int OWN_PAGE_SIDE = 256;
-
-int PaddingOf(const Cutout& sprite) {
-    return sprite.options.isReadable ? 0 : PADDING;
-}
 
 bool NeedsOwnPage(const Cutout& sprite) {
     return sprite.options.isReadable ||
            (sprite.isOpaque && std::min(sprite.bitmap.width, sprite.bitmap.height) >= OWN_PAGE_SIDE);
+}
+
+int PaddingOf(const Cutout& sprite) {
+    return NeedsOwnPage(sprite) ? 0 : PADDING;
 }
 
 template <size_t COUNT>

@@ -7,7 +7,7 @@
 /// One group of a drawing, rendered and trimmed.
 struct Cutout {
     /// The most pixels that a side may have: with its padding, it fits a texture on any device.
-    static constexpr int MAX_SIDE = 4092;
+    static constexpr int MAX_SIDE = 4088;
 
     SpriteOptions options;
     Bitmap bitmap;

@@ -37,7 +37,8 @@ private:
     std::string Prefix(const SvgFile& file) const {
         if (&file == &_drawing) return "";
         std::string prefix = file._source.path + "--";
-        std::ranges::replace_if(prefix, [](unsigned char letter) { return !std::isalnum(letter); }, '-');
+        std::ranges::replace_if(
+            prefix, [](unsigned char letter) { return !std::isalnum(letter); }, '-');
         return prefix;
     }
 
