@@ -2,6 +2,7 @@
 
 #include "tools/bake/Files.h"
 #include "tools/bake/pictures/PictureStep.h"
+#include "tools/bake/sounds/SoundStep.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ struct Step {
 
 /// The first suffix that matches wins.
 constexpr Step STEPS[] = {
-    {".defs.svg", PlanNothing}, {".svg", PlanPicture}, {".sounds.yaml", PlanNothing}, {".clips.yaml", PlanNothing},
-    {".abc", PlanNothing},      {".scm", PlanNothing}, {".wav", PlanNothing},         {".flac", PlanNothing},
-    {".ogg", PlanNothing},      {".md", PlanNothing},  {".yaml", PlanCopy},           {".csv", PlanCopy},
-    {".xml", PlanCopy},         {".html", PlanCopy},   {".json", PlanCopy},           {".txt", PlanCopy},
+    {".defs.svg", PlanNothing}, {".svg", PlanPicture},    {".sounds.yaml", PlanSoundTable},
+    {".clips.yaml", PlanClips}, {".abc", PlanNothing},    {".scm", PlanNothing},
+    {".wav", PlanRecording},    {".flac", PlanRecording}, {".ogg", PlanRecording},
+    {".md", PlanNothing},       {".yaml", PlanCopy},      {".csv", PlanCopy},
+    {".xml", PlanCopy},         {".html", PlanCopy},      {".json", PlanCopy},
+    {".txt", PlanCopy},
 };
 
 }  // namespace
