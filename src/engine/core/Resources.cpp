@@ -1,0 +1,26 @@
+#include "engine/core/Resources.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+std::map<std::string, ContentNode> ReadNames() {
+    std::map<std::string, ContentNode> names;
+    for (const std::string& file : Content::List(".resources.yaml")) {
+        const ContentNode list = Content::ReadYaml(file);
+        for (const ContentNode& entry : list.Entries()) {
+            const auto [first, isNew] = names.emplace(entry.Key(), entry);
+            if (!isNew) entry.Fail(fmt::format("'{}' is also listed in {}", entry.Key(), first->second.File()));
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+const ContentNode* Resources::Find(const std::string& path) {
+    auto& names = Get()._names;
+    if (!names) names = ReadNames();
+    const auto found = names->find(path);
+    return found == names->end() ? nullptr : &found->second;
+}
