@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+
+/// The device of an engine that has been given no other: its date follows the engine's clock and it opens nothing.
+class SimulatedDevice : public Device {
+public:
+    std::string Language() const override { return language; }
+    int64_t UnixMilliseconds() const override { return startMilliseconds + int64_t(Time::RealNow() * 1000.0); }
+    int UtcOffsetSeconds() const override { return utcOffsetSeconds; }
+    void Open(const std::string&) override {}
+
+    std::string language = "English";
+    /// The date at which the engine started, at first 1 January 2025. Add to it to let days pass.
+    int64_t startMilliseconds = 1'735'689'600'000;
+    int utcOffsetSeconds = 0;
+};

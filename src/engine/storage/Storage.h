@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Service.h"
+#include "engine/storage/PreferenceFile.h"
+
+/// Owns what is kept in the user's data folder. Game code reaches it through `Preferences` and `DataFolder`.
+class Storage : public Service<Storage> {
+public:
+    /// The folder is made at the first write. With none, preferences last for this run and files cannot be written.
+    explicit Storage(const std::string& folder) : _folder(folder), _preferences(folder) {}
+    ~Storage() { _preferences.Save(); }
+
+    void EndFrame() { _preferences.SaveChanges(); }
+
+    const std::string& Folder() const { return _folder; }
+    PreferenceFile& GetPreferences() { return _preferences; }
+
+private:
+    std::string _folder;
+    PreferenceFile _preferences;
+};
