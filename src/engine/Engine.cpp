@@ -5,17 +5,24 @@
 #include "engine/core/Routines.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
+#include "engine/net/Network.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Storage.h"
 
 /// Each service may use those above it, also while it shuts down.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) : content(options.contentFolders), random(options.seed) {}
+    explicit Services(const EngineOptions& options)
+        : content(options.contentFolders), random(options.seed), storage(options.dataDir) {}
 
     Content content;
     Resources resources;
     Time time;
     Random random;
+    Storage storage;
+    Network network;
+    Platform platform;
 
     Routines routines;
     World world;
@@ -35,6 +42,8 @@ Engine::~Engine() {
 void Engine::Frame(double realSeconds) {
     Services& s = *_services;
     s.time.BeginFrame(realSeconds);
+    s.platform.DeliverMessages();
+    s.network.Poll();
     s.scenes.Update();
 
     s.world.StartComponents();
@@ -49,12 +58,16 @@ void Engine::Frame(double realSeconds) {
 
     s.routines.EndFrame();
     s.world.DestroyDoomed();
+    s.storage.EndFrame();
 }
 
 void Engine::SetInBackground(bool isInBackground) {
+    if (std::exchange(_isInBackground, isInBackground) == isInBackground) return;
     _services->world.ReportPause(isInBackground);
+    _services->storage.GetPreferences().Save();
 }
 
 void Engine::AwaitBackgroundWork() {
+    _services->network.WaitForTransfers();
     _services->scenes.AwaitLoads();
 }

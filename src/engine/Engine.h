@@ -22,13 +22,14 @@ public:
 
     /// Runs one whole frame, `realSeconds` after the last.
     void Frame(double realSeconds);
-    /// The app goes to the background, or returns.
+    /// The app goes to the background, or returns. It may be killed there, so what it stores is saved at once.
     void SetInBackground(bool isInBackground);
-    /// Waits for work on other threads. A simulated run calls it between frames to be repeatable.
+    /// Waits for loads and transfers. A simulated run calls it between frames to be repeatable.
     void AwaitBackgroundWork();
 
 private:
     struct Services;
 
     std::unique_ptr<Services> _services;
+    bool _isInBackground = false;
 };

@@ -17,11 +17,12 @@ void Send(LoopbackServer::Reply reply, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
     if (!reply.chunked) return response.set_content(reply.body, CONTENT_TYPE);
-    response.set_chunked_content_provider(CONTENT_TYPE, [body = std::move(reply.body)](size_t, httplib::DataSink& sink) {
-        sink.write(body.data(), body.size());
-        sink.done();
-        return true;
-    });
+    response.set_chunked_content_provider(CONTENT_TYPE,
+                                          [body = std::move(reply.body)](size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size());
+                                              sink.done();
+                                              return true;
+                                          });
 }
 
 }  // namespace
@@ -76,7 +77,9 @@ std::string LoopbackServer::Url(const std::string& path) const {
     return std::string("http://") + HOST + ":" + std::to_string(_state->port) + path;
 }
 
-std::string LoopbackServer::RefusingUrl() { return std::string("http://") + HOST + ":1"; }
+std::string LoopbackServer::RefusingUrl() {
+    return std::string("http://") + HOST + ":1";
+}
 
 void LoopbackServer::Answer(const std::string& path, Reply reply) {
     AnswerWith(path, [reply = std::move(reply)](const Request&) { return reply; });

@@ -1,10 +1,11 @@
 #include "engine/core/Content.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include <fmt/core.h>
+
+#include "engine/core/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +26,9 @@ std::string Content::FullPath(std::string_view path) {
 }
 
 std::string Content::Read(std::string_view path) {
-    std::ifstream file(FullPath(path), std::ios::binary | std::ios::ate);
-    std::string bytes(file ? static_cast<size_t>(file.tellg()) : 0, '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) throw ContentError(fmt::format("cannot read '{}'", path));
-    return bytes;
+    std::optional<std::string> bytes = ReadFile(FullPath(path));
+    if (!bytes) throw ContentError(fmt::format("cannot read '{}'", path));
+    return std::move(*bytes);
 }
 
 ContentNode Content::ReadYaml(std::string_view path) {

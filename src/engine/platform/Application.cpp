@@ -13,7 +13,9 @@ namespace {
 
 constexpr int64_t SECONDS_FROM_YEAR_1_TO_1970 = 62'135'596'800;
 
-Device& TheDevice() { return Platform::Get().GetDevice(); }
+Device& TheDevice() {
+    return Platform::Get().GetDevice();
+}
 
 }  // namespace
 
@@ -41,26 +43,42 @@ bool Application::OpenPackagedPage(const std::string& path) {
     return true;
 }
 
-const std::string& Application::Identifier() { return Platform::Get().identifier; }
+const std::string& Application::Identifier() {
+    return Platform::Get().identifier;
+}
 
-const std::string& Application::Version() { return Platform::Get().version; }
+const std::string& Application::Version() {
+    return Platform::Get().version;
+}
 
-int Application::VersionCode() { return Platform::Get().versionCode; }
+int Application::VersionCode() {
+    return Platform::Get().versionCode;
+}
 
-std::string Application::SystemLanguage() { return TheDevice().Language(); }
+std::string Application::SystemLanguage() {
+    return TheDevice().Language();
+}
 
 int64_t Application::LocalTicks() {
     const int64_t epochSeconds = SECONDS_FROM_YEAR_1_TO_1970 + TheDevice().UtcOffsetSeconds();
     return epochSeconds * TICKS_PER_SECOND + UnixMilliseconds() * (TICKS_PER_SECOND / 1000);
 }
 
-int64_t Application::UnixMilliseconds() { return TheDevice().UnixMilliseconds(); }
+int64_t Application::UnixMilliseconds() {
+    return TheDevice().UnixMilliseconds();
+}
 
-bool Application::IsVsyncOn() { return Platform::Get().wantsVsync; }
+bool Application::IsVsyncOn() {
+    return Platform::Get().wantsVsync;
+}
 
-void Application::SetVsync(bool on) { Platform::Get().wantsVsync = on; }
+void Application::SetVsync(bool on) {
+    Platform::Get().wantsVsync = on;
+}
 
-int Application::TargetFrameRate() { return Platform::Get().targetFrameRate; }
+int Application::TargetFrameRate() {
+    return Platform::Get().targetFrameRate;
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     Platform::Get().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : Platform::DEFAULT_FRAME_RATE;

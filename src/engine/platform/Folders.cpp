@@ -16,8 +16,14 @@ std::string UserFolder(const char* variable, std::string_view belowHome, std::st
 
 }  // namespace
 
-std::string Folders::Program() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+std::string Folders::Program() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
-std::string Folders::UserData(std::string_view name) { return UserFolder("XDG_DATA_HOME", ".local/share", name); }
+std::string Folders::UserData(std::string_view name) {
+    return UserFolder("XDG_DATA_HOME", ".local/share", name);
+}
 
-std::string Folders::UserConfig(std::string_view name) { return UserFolder("XDG_CONFIG_HOME", ".config", name); }
+std::string Folders::UserConfig(std::string_view name) {
+    return UserFolder("XDG_CONFIG_HOME", ".config", name);
+}

@@ -3,7 +3,9 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/Platform.h"
 
-bool HostBridge::HasHost() { return Platform::Get().GetHost() != nullptr; }
+bool HostBridge::HasHost() {
+    return Platform::Get().GetHost() != nullptr;
+}
 
 HostResult HostBridge::Call(const std::string& method, const std::vector<std::string>& arguments) {
     if (!HasHost()) return {};

@@ -26,13 +26,6 @@ public:
     /// Delivers what the host has queued before this frame.
     void DeliverMessages();
 
-    /// No frames run in the background, and the program may be killed there: presses are cancelled, sound stops,
-    /// components are told, and what they store is saved at once.
-    void EnterBackground();
-    /// `secondsAway` passes on the real clock before components are told.
-    void EnterForeground(double secondsAway);
-    bool IsInBackground() const { return _isInBackground; }
-
     // What `Application` reads and writes.
     std::string identifier;
     std::string version;
@@ -50,5 +43,4 @@ private:
     std::unique_ptr<Device> _device;
     std::unique_ptr<Host> _host;
     std::vector<Message> _messages;
-    bool _isInBackground = false;
 };

@@ -13,7 +13,9 @@ namespace {
 /// In bytes: the limit of the common file systems.
 constexpr size_t MAX_NAME_LENGTH = 255;
 
-bool IsForbidden(unsigned char c) { return c < ' ' || c == '/' || c == '\\'; }
+bool IsForbidden(unsigned char c) {
+    return c < ' ' || c == '/' || c == '\\';
+}
 
 }  // namespace
 

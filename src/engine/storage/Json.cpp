@@ -128,24 +128,34 @@ Json Json::String(std::string value) {
     return json;
 }
 
-Json Json::Array() { return Json(Kind::Array); }
+Json Json::Array() {
+    return Json(Kind::Array);
+}
 
-Json Json::Object() { return Json(Kind::Object); }
+Json Json::Object() {
+    return Json(Kind::Object);
+}
 
-std::optional<bool> Json::AsBool() const { return _kind == Kind::Bool ? std::optional(_integer != 0) : std::nullopt; }
+std::optional<bool> Json::AsBool() const {
+    return _kind == Kind::Bool ? std::optional(_integer != 0) : std::nullopt;
+}
 
 std::optional<int> Json::AsInt() const {
     return _kind == Kind::Integer && std::in_range<int>(_integer) ? std::optional(int(_integer)) : std::nullopt;
 }
 
-std::optional<int64_t> Json::AsInt64() const { return _kind == Kind::Integer ? std::optional(_integer) : std::nullopt; }
+std::optional<int64_t> Json::AsInt64() const {
+    return _kind == Kind::Integer ? std::optional(_integer) : std::nullopt;
+}
 
 std::optional<double> Json::AsDouble() const {
     if (_kind == Kind::Integer) return double(_integer);
     return _kind == Kind::Real ? std::optional(_real) : std::nullopt;
 }
 
-std::optional<std::string> Json::AsString() const { return _kind == Kind::String ? std::optional(_text) : std::nullopt; }
+std::optional<std::string> Json::AsString() const {
+    return _kind == Kind::String ? std::optional(_text) : std::nullopt;
+}
 
 const Json& Json::operator[](std::string_view key) const {
     static const Json missing;
@@ -155,13 +165,21 @@ const Json& Json::operator[](std::string_view key) const {
     return missing;
 }
 
-bool Json::Read(std::string_view key, bool& field) const { return Fill((*this)[key], &Json::AsBool, field); }
+bool Json::Read(std::string_view key, bool& field) const {
+    return Fill((*this)[key], &Json::AsBool, field);
+}
 
-bool Json::Read(std::string_view key, int& field) const { return Fill((*this)[key], &Json::AsInt, field); }
+bool Json::Read(std::string_view key, int& field) const {
+    return Fill((*this)[key], &Json::AsInt, field);
+}
 
-bool Json::Read(std::string_view key, int64_t& field) const { return Fill((*this)[key], &Json::AsInt64, field); }
+bool Json::Read(std::string_view key, int64_t& field) const {
+    return Fill((*this)[key], &Json::AsInt64, field);
+}
 
-bool Json::Read(std::string_view key, std::string& field) const { return Fill((*this)[key], &Json::AsString, field); }
+bool Json::Read(std::string_view key, std::string& field) const {
+    return Fill((*this)[key], &Json::AsString, field);
+}
 
 void Json::Add(Json item) {
     if (IsArray()) _items.push_back(std::move(item));

@@ -87,7 +87,9 @@ void PreferenceFile::SaveChanges() {
     if (_state == State::Changed) Save();
 }
 
-std::string PreferenceFile::PathOf(std::string_view name) const { return _folder + "/" + std::string(name); }
+std::string PreferenceFile::PathOf(std::string_view name) const {
+    return _folder + "/" + std::string(name);
+}
 
 void PreferenceFile::SetAside() const {
     std::error_code error;

@@ -1,6 +1,6 @@
-#include "engine/storage/Json.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/storage/Json.h"
 
 TEST(Json, ReadsATreeAndWritesItBackInOrder) {
     const std::string text = R"({"z":[1,2.5,true,null],"a":{"name":"공룡\n"},"time":1735689600000})";
@@ -16,8 +16,8 @@ TEST(Json, RefusesWhatIsNotOneValueOfSaneSize) {
     std::string manyValues = "[0";
     for (int i = 0; i < 1'000'000; ++i) manyValues += ",0";
     const std::string cases[] = {
-        "",          "<html>", R"({"a":1)",      R"({"a":1} x)", "[1,]", "\"\xff\"",
-        "[1e99999]", "NaN",    manyValues + "]", std::string(100'000, '[') + std::string(100'000, ']'),
+        "",         "<html>",    R"({"a":1)", R"({"a":1} x)",   "[1,]",
+        "\"\xff\"", "[1e99999]", "NaN",       manyValues + "]", std::string(100'000, '[') + std::string(100'000, ']'),
     };
     for (const std::string& text : cases) EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 20);
 }

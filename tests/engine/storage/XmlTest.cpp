@@ -1,6 +1,6 @@
-#include "engine/storage/Xml.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/storage/Xml.h"
 
 TEST(Xml, SurvivesARoundTrip) {
     const Xml note{.name = "note", .text = "<도> & 레", .attributes = {{"time", "1.5"}, {"who", "\"Ottu\""}}};
