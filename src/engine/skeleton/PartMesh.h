@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/skeleton/Pose.h"
+
+/// The triangles that a part's picture is stretched over: two for a stiff part, a grid for one that bends.
+class PartMesh {
+public:
+    struct Point {
+        Vec2 inDrawing{};
+        Vec2 atRest{};
+        int link = 0;     ///< It follows the part's bones `link` and `link + 1`...
+        float blend = 0;  ///< ...and the second of them by this much.
+    };
+
+    /// Covers the rectangle between two corners, given in the drawing's coordinates.
+    PartMesh(const Rig& rig, const RigPart& part, Vec2 corner, Vec2 oppositeCorner);
+
+    const std::vector<Point>& Points() const { return _points; }
+    const std::vector<uint16_t>& Triangles() const { return _triangles; }
+
+    /// Replaces `positions` with where the points lie in that pose.
+    void Deform(const Pose& pose, std::vector<Vec2>& positions) const;
+
+private:
+    std::vector<int> _bones;
+    std::vector<Point> _points;
+    std::vector<uint16_t> _triangles;
+};
