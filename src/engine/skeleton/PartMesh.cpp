@@ -6,48 +6,63 @@
 namespace {
 
 /// In the drawing's units: fine enough for a bent outline to look round.
-constexpr float CELL_SIZE = 16;
+constexpr float CELL_SIZE = 12;
 constexpr int MOST_CELLS = 24;
 
 /// The line through a bending part's joints, which decides how far each point follows each bone.
 class Chain {
 public:
-    Chain(const Rig& rig, const RigPart& part) {
-        for (int bone : part.bones) _joints.push_back(rig.bones[bone].pivot);
+    Chain(const Rig& rig, const RigPart& part) : _softness(part.softness) {
+        for (int bone : part.bones) _joints.push_back({rig.bones[bone].pivot, KindOf(rig, bone)});
         const RigBone& last = rig.bones[part.bones.back()];
-        _joints.push_back(last.hasTip ? last.tip : 2.f * last.pivot - _joints[_joints.size() - 2]);
+        const bool endsAtTip = last.hasTip && _joints.back().kind != Kind::Ankle;
+        _joints.push_back({endsAtTip ? last.tip : 2.f * last.pivot - _joints[_joints.size() - 2].position});
+    }
 
-        float distance = 0;
-        for (size_t joint = 1; joint < part.bones.size(); ++joint) {
-            distance += Length(joint - 1);
-            const float half = part.softness * std::min(Length(joint - 1), Length(joint)) / 2;
-            // A bone that does not hang on the one before is a foot: it stays flat, and the bend lies above it.
-            const bool isFoot = rig.bones[part.bones[joint]].parent != part.bones[joint - 1] && joint > 1;
-            _bends.push_back({distance - half, isFoot ? distance + half / 4 : distance + half});
+    /// Adds, for each joint but the first, how far past it the point lies: 0 to 1.
+    void Weigh(Vec2 point, std::vector<float>& weights) const {
+        const float along = Locate(point);
+        float joint = 0;
+        for (size_t i = 1; i + 1 < _joints.size(); ++i) {
+            joint += Length(i - 1);
+            float half = _softness * std::min(Length(i - 1), Length(i)) / 2;
+            // Legs are thick for their length and bend far. Spread twice as wide, the bend leaves no fold.
+            if (_joints[i].kind != Kind::Plain) half *= 2;
+            // A foot keeps its shape up to the instep: the bend lies above it.
+            const float middle = _joints[i].kind == Kind::Ankle ? joint - half - Length(i - 1) / 10 : joint;
+            weights.push_back(glm::smoothstep(middle - half, middle + half, along));
         }
     }
 
-    void Weigh(PartMesh::Point& point) const {
-        const float distance = DistanceAlong(point.atRest);
-        while (point.link + 1 < std::ssize(_bends) && distance > _bends[point.link].end) ++point.link;
-        point.blend = glm::smoothstep(_bends[point.link].start, _bends[point.link].end, distance);
-    }
-
 private:
-    struct Bend {
-        float start, end;
+    enum class Kind { Plain, Knee, Ankle };
+
+    struct Joint {
+        Vec2 position;
+        Kind kind = Kind::Plain;
     };
 
-    float Length(size_t link) const { return std::max(glm::distance(_joints[link], _joints[link + 1]), 0.01f); }
+    static Kind KindOf(const Rig& rig, int bone) {
+        for (const RigReach& reach : rig.reaches) {
+            if (reach.IsLeg() && reach.bones[1] == bone) return Kind::Knee;
+            if (reach.IsLeg() && reach.target == bone) return Kind::Ankle;
+        }
+        return Kind::Plain;
+    }
 
-    /// The nearest place on the line jumps on the inside of a corner and would tear the mesh there. This is an
-    /// average over all links that strongly favours the near ones.
-    float DistanceAlong(Vec2 point) const {
+    float Length(size_t link) const {
+        return std::max(glm::distance(_joints[link].position, _joints[link + 1].position), 0.01f);
+    }
+
+    /// How far along the line a point lies. The nearest place jumps on the inside of a corner
+    /// and would tear the mesh there, so this is an average over all links that strongly favours the near ones.
+    float Locate(Vec2 point) const {
         double sum = 0, weights = 0, start = 0;
         for (size_t link = 0; link + 1 < _joints.size(); ++link) {
-            const Vec2 direction = (_joints[link + 1] - _joints[link]) / Length(link);
-            const float along = std::clamp(glm::dot(point - _joints[link], direction), 0.f, Length(link));
-            const double weight = std::pow(glm::distance(point, _joints[link] + direction * along) + 1.0, -8.0);
+            const Vec2 from = _joints[link].position, direction = (_joints[link + 1].position - from) / Length(link);
+            const float along = std::clamp(glm::dot(point - from, direction), 0.f, Length(link));
+            const float aside = glm::distance(point, from + direction * along);
+            const double weight = std::pow(aside + 1.0, -8.0);
             sum += weight * (start + along);
             weights += weight;
             start += Length(link);
@@ -55,8 +70,8 @@ private:
         return static_cast<float>(sum / weights);
     }
 
-    std::vector<Vec2> _joints;
-    std::vector<Bend> _bends;
+    std::vector<Joint> _joints;
+    float _softness;
 };
 
 int CellsAcross(float size) { return std::clamp(static_cast<int>(std::ceil(std::abs(size) / CELL_SIZE)), 1, MOST_CELLS); }
@@ -80,15 +95,16 @@ PartMesh::PartMesh(const Rig& rig, const RigPart& part, Vec2 corner, Vec2 opposi
     }
     if (!bends) return;
     const Chain chain(rig, part);
-    for (Point& point : _points) chain.Weigh(point);
+    for (const Point& point : _points) chain.Weigh(point.atRest, _weights);
 }
 
 void PartMesh::Deform(const Pose& pose, std::vector<Vec2>& positions) const {
     positions.clear();
+    auto weight = _weights.begin();
     for (const Point& point : _points) {
-        Vec2 position = pose.Motion(_bones[point.link]).Apply(point.atRest);
-        if (point.blend > 0) {
-            position = glm::mix(position, pose.Motion(_bones[point.link + 1]).Apply(point.atRest), point.blend);
+        Vec2 position = pose.Motion(_bones.front()).Apply(point.atRest);
+        for (size_t i = 1; i < _bones.size(); ++i, ++weight) {
+            if (*weight > 0) position = glm::mix(position, pose.Motion(_bones[i]).Apply(point.atRest), *weight);
         }
         positions.push_back(position);
     }

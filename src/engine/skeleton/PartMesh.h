@@ -11,8 +11,6 @@ public:
     struct Point {
         Vec2 inDrawing{};
         Vec2 atRest{};
-        int link = 0;     ///< It follows the part's bones `link` and `link + 1`...
-        float blend = 0;  ///< ...and the second of them by this much.
     };
 
     /// Covers the rectangle between two corners, given in the drawing's coordinates.
@@ -27,5 +25,6 @@ public:
 private:
     std::vector<int> _bones;
     std::vector<Point> _points;
+    std::vector<float> _weights;  ///< For each point, how far it follows each bone after the first.
     std::vector<uint16_t> _triangles;
 };

@@ -7,6 +7,8 @@ namespace {
 
 /// Lengths and areas below this have no direction to speak of.
 constexpr float TINY = 1e-4f;
+/// The share of a crouch that a leg takes up by shortening. Stiff bones make stubby legs jerk and crumple at the knee.
+constexpr float LEG_GIVE = 0.7f;
 
 float AngleOf(Vec2 v) { return std::atan2(v.y, v.x); }
 
@@ -35,7 +37,7 @@ void Pose::Resolve(const LocalPose& local) {
         // Solved in the space that holds the target, so that squashing the whole character squashes its legs too.
         const Affine space = _frames[_rig->bones[reach.target].parent];
         if (std::abs(space.Determinant()) < TINY) continue;
-        if (reach.bones.size() == 2) {
+        if (reach.IsLeg()) {
             ReachWithLeg(reach, space);
         } else {
             ReachWithNeck(reach, space);
@@ -85,8 +87,9 @@ void Pose::ReachWithLeg(const RigReach& reach, const Affine& space) {
     const Vec2 upper = RestSpan(thigh, shin), lower = RestSpan(shin, reach.target);
     const float distance = std::max(glm::distance(hip, foot), TINY);
 
-    // A foot out of reach stretches the leg, so that it never comes off.
-    const float stretch = std::max(1.f, distance / (glm::length(upper) + glm::length(lower)));
+    // A near foot shortens the leg as well as bending it. One out of reach stretches it, so that it never comes off.
+    const float shortening = std::min(std::lerp(1.f, distance / glm::length(upper + lower), LEG_GIVE), 1.f);
+    const float stretch = std::max(shortening, distance / (glm::length(upper) + glm::length(lower)));
     const float a = glm::length(upper) * stretch, b = glm::length(lower) * stretch;
     const float hipAngle = std::acos(std::clamp((a * a + distance * distance - b * b) / (2 * a * distance), -1.f, 1.f));
     const Vec2 knee = hip + Turned({a, 0}, AngleOf(foot - hip) + reach.kneeSide * hipAngle);

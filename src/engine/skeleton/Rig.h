@@ -20,6 +20,8 @@ struct RigReach {
     std::vector<int> bones;  ///< Each is the parent of the next. Two make a leg, more make a neck.
     int target = 0;
     float kneeSide = 1;  ///< 1 if a leg's knee lies anticlockwise of the line from hip to foot, else -1.
+
+    bool IsLeg() const { return bones.size() == 2; }
 };
 
 /// One picture, carried by one bone or bending along several.

@@ -63,9 +63,10 @@ std::vector<Key> ReadKeys(const SourceNode& node, const CurveSyntax& syntax) {
     std::vector<Key> keys;
     if (node.IsMap()) {
         for (const auto& [time, value] : node.Entries()) {
-            if (!keys.empty() && ReadTime(time) <= keys.back().time) time.Fail("the times have to increase");
+            if (std::ranges::count(keys, ReadTime(time), &Key::time) > 0) time.Fail("there is a key at this time already");
             keys.push_back(ReadKey(value, ReadTime(time), syntax));
         }
+        std::ranges::sort(keys, {}, &Key::time);
     } else {
         const std::vector<SourceNode> items = node.Items();
         const float gaps = std::max(static_cast<float>(items.size()) - 1, 1.f);
