@@ -85,7 +85,7 @@ PartMesh::PartMesh(const Rig& rig, const RigPart& part, Vec2 corner, Vec2 opposi
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
             const Vec2 inDrawing = corner + size * Vec2(column, row) / Vec2(columns, rows);
-            _points.push_back({inDrawing, part.fromDrawing.Apply(inDrawing)});
+            _points.push_back({inDrawing, part.fromDrawing.Point(inDrawing)});
             if (row == rows || column == columns) continue;
             const int here = row * (columns + 1) + column, below = here + columns + 1;
             for (int index : {here, here + 1, below, below, here + 1, below + 1}) {
@@ -102,9 +102,9 @@ void PartMesh::Deform(const Pose& pose, std::vector<Vec2>& positions) const {
     positions.clear();
     auto weight = _weights.begin();
     for (const Point& point : _points) {
-        Vec2 position = pose.Motion(_bones.front()).Apply(point.atRest);
+        Vec2 position = pose.Motion(_bones.front()).Point(point.atRest);
         for (size_t i = 1; i < _bones.size(); ++i, ++weight) {
-            if (*weight > 0) position = glm::mix(position, pose.Motion(_bones[i]).Apply(point.atRest), *weight);
+            if (*weight > 0) position = glm::mix(position, pose.Motion(_bones[i]).Point(point.atRest), *weight);
         }
         positions.push_back(position);
     }

@@ -10,18 +10,13 @@ constexpr float TINY = 1e-4f;
 /// The share of a crouch that a leg takes up by shortening. Stiff bones make stubby legs jerk and crumple at the knee.
 constexpr float LEG_GIVE = 0.7f;
 
-float AngleOf(Vec2 v) { return std::atan2(v.y, v.x); }
-
-Vec2 Turned(Vec2 v, float radians) {
-    const float cosine = std::cos(radians), sine = std::sin(radians);
-    return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine};
-}
+float AngleOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }
 
 /// The frame of a bone that spans `rest` when at rest and now runs from `start` to `end`. It keeps its thickness.
 Affine Spanning(Vec2 rest, Vec2 start, Vec2 end) {
     const Vec2 stretch{glm::distance(start, end) / glm::length(rest), 1};
-    return Affine::From(start, glm::degrees(AngleOf(end - start)), stretch) *
-           Affine::From({}, -glm::degrees(AngleOf(rest)), {1, 1});
+    return Affine::From(start, AngleOf(end - start), stretch) *
+           Affine::From({}, -AngleOf(rest));
 }
 
 }  // namespace
@@ -46,8 +41,17 @@ void Pose::Resolve(const LocalPose& local) {
     }
     _motions = _frames;
     for (size_t bone = 0; bone < _frames.size(); ++bone) {
-        _motions[bone].origin = _frames[bone].Apply(-_rig->bones[bone].pivot);
+        _motions[bone].origin = _frames[bone].Point(-_rig->bones[bone].pivot);
     }
+}
+
+void Pose::Pin(int bone, Vec2 position, LocalPose& local) {
+    const int parent = _rig->bones[bone].parent;
+    const Vec2 shift = position - _frames[bone].origin;
+    const Vec2 localShift = parent < 0 ? shift : _frames[parent].Inverse().Vector(shift);
+    local.bones[bone].values[BonePose::X] += localShift.x;
+    local.bones[bone].values[BonePose::Y] += localShift.y;
+    Resolve(local);
 }
 
 bool Pose::Shows(int index) const {
@@ -83,7 +87,7 @@ void Pose::PlaceDescendants(const std::vector<int>& chain, const LocalPose& loca
 void Pose::ReachWithLeg(const RigReach& reach, const Affine& space) {
     const int thigh = reach.bones[0], shin = reach.bones[1];
     const Affine toSpace = space.Inverse();
-    const Vec2 hip = toSpace.Apply(_frames[thigh].origin), foot = toSpace.Apply(_frames[reach.target].origin);
+    const Vec2 hip = toSpace.Point(_frames[thigh].origin), foot = toSpace.Point(_frames[reach.target].origin);
     const Vec2 upper = RestSpan(thigh, shin), lower = RestSpan(shin, reach.target);
     const float distance = std::max(glm::distance(hip, foot), TINY);
 
@@ -92,7 +96,7 @@ void Pose::ReachWithLeg(const RigReach& reach, const Affine& space) {
     const float stretch = std::max(shortening, distance / (glm::length(upper) + glm::length(lower)));
     const float a = glm::length(upper) * stretch, b = glm::length(lower) * stretch;
     const float hipAngle = std::acos(std::clamp((a * a + distance * distance - b * b) / (2 * a * distance), -1.f, 1.f));
-    const Vec2 knee = hip + Turned({a, 0}, AngleOf(foot - hip) + reach.kneeSide * hipAngle);
+    const Vec2 knee = hip + Rotated({a, 0}, AngleOf(foot - hip) + reach.kneeSide * Degrees(hipAngle));
 
     _frames[thigh] = space * Spanning(upper, hip, knee);
     _frames[shin] = space * Spanning(lower, knee, foot);
@@ -102,27 +106,27 @@ void Pose::ReachWithNeck(const RigReach& reach, const Affine& space) {
     const int head = reach.bones.back();
     const size_t links = reach.bones.size() - 1;
     const Affine toSpace = space.Inverse();
-    const auto joint = [&](size_t i) { return toSpace.Apply(_frames[reach.bones[i]].origin); };
-    const Vec2 base = joint(0), target = toSpace.Apply(_frames[reach.target].origin);
+    const auto joint = [&](size_t i) { return toSpace.Point(_frames[reach.bones[i]].origin); };
+    const Vec2 base = joint(0), target = toSpace.Point(_frames[reach.target].origin);
     const Affine animatedHead = toSpace * _frames[head];
-    const Vec2 animatedEnd = animatedHead.Apply(RestSpan(head, reach.target));
-    const float turn = std::remainder(AngleOf(target - base) - AngleOf(animatedEnd - base), glm::radians(360.f));
+    const Vec2 animatedEnd = animatedHead.Point(RestSpan(head, reach.target));
+    const float turn = DeltaAngle(AngleOf(animatedEnd - base), AngleOf(target - base));
 
     // The animated curve is kept, and bent a little more at every joint.
     std::vector<Vec2> curve{Vec2()};
     for (size_t i = 0; i < links; ++i) {
         const float share = static_cast<float>(i + 1) / static_cast<float>(links);
-        curve.push_back(curve.back() + Turned(joint(i + 1) - joint(i), turn * share));
+        curve.push_back(curve.back() + Rotated(joint(i + 1) - joint(i), turn * share));
     }
     if (glm::length(curve.back()) < TINY) return;
 
     // The head turns with it and lies on the target; the curve is then turned and stretched to meet the head.
-    _frames[head] = space * Affine::From(target, glm::degrees(turn), {1, 1}) *
-                    Affine::From(-animatedEnd, 0, {1, 1}) * animatedHead;
+    _frames[head] = space * Affine::From(target, turn) *
+                    Affine::From(-animatedEnd) * animatedHead;
     const Vec2 span = joint(links) - base;
     const float fitTurn = AngleOf(span) - AngleOf(curve.back());
     const float fitStretch = glm::length(span) / glm::length(curve.back());
-    for (Vec2& point : curve) point = base + Turned(point, fitTurn) * fitStretch;
+    for (Vec2& point : curve) point = base + Rotated(point, fitTurn) * fitStretch;
     for (size_t i = 0; i < links; ++i) {
         const int bone = reach.bones[i];
         _frames[bone] = space * Spanning(RestSpan(bone, reach.bones[i + 1]), curve[i], curve[i + 1]);

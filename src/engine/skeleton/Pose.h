@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/skeleton/LocalPose.h"
 
 /// Where every bone of a rig stands, in the object's own space. The rig has to outlive it.
@@ -11,6 +12,9 @@ public:
 
     /// Places the bones, parents first, and then lets each reach find its target.
     void Resolve(const LocalPose& local);
+
+    /// Changes `local`, which has just been resolved, so that the bone lies at that point.
+    void Pin(int bone, Vec2 position, LocalPose& local);
 
     /// From the bone's space, whose origin is its pivot, to the object's.
     const Affine& Frame(int bone) const { return _frames[bone]; }

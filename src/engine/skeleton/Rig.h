@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/Affine.h"
 
 /// A joint. It has no angle or scale of its own: at rest everything stands as it was drawn.
 struct RigBone {

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "tools/bake/skeleton/Names.h"
 
 namespace {
-
-constexpr float PI = std::numbers::pi_v<float>;
 
 using Easing = float (*)(float);
 

@@ -37,8 +37,8 @@ Curve Join(const std::vector<Move>& moves, Move::Channel channel, float seconds,
 
 float UnitOf(BonePose::Property property, const Affine& toObject) {
     switch (property) {
-        case BonePose::X: return toObject.xAxis.x;
-        case BonePose::Y: return toObject.yAxis.y;
+        case BonePose::X: return toObject.x.x;
+        case BonePose::Y: return toObject.y.y;
         case BonePose::Rotation: return toObject.Determinant() < 0 ? -1 : 1;
         default: return 1;
     }

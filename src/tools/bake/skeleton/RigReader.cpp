@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
 
-#include "tools/bake/BakeError.h"
+#include "tools/bake/pictures/Drawing.h"
 #include "tools/bake/skeleton/Names.h"
 
 namespace {
@@ -71,10 +70,10 @@ Rig RigReader::Finish() const {
 void RigReader::AddBone(const SourceNode& name, const SourceNode& node) {
     node.AllowKeys({"parent", "at", "tip"});
     if (IndexOfName(_rig.bones, name.Text()) >= 0) name.Fail(fmt::format("there is a bone '{}' already", name.Text()));
-    RigBone bone{name.Text(), node["parent"] ? Bone(node["parent"]) : 0, _toObject.Apply(ReadPoint(node.Required("at")))};
+    RigBone bone{name.Text(), node["parent"] ? Bone(node["parent"]) : 0, _toObject.Point(ReadPoint(node.Required("at")))};
     if (node["tip"]) {
         bone.hasTip = true;
-        bone.tip = _toObject.Apply(ReadPoint(node["tip"]));
+        bone.tip = _toObject.Point(ReadPoint(node["tip"]));
     }
     _rig.bones.push_back(bone);
 }
@@ -97,7 +96,7 @@ void RigReader::AddReach(const SourceNode& node) {
     const Vec2 hip = _rig.bones[reach.bones[0]].pivot, knee = _rig.bones[reach.bones[1]].pivot;
     const Vec2 foot = _rig.bones[reach.target].pivot;
     if (foot == hip || foot == knee) node.Fail("the target has to lie where the last bone ends");
-    reach.kneeSide = ReadKneeSide(node["knee"], knee - hip, foot - hip, std::copysign(1.f, _toObject.xAxis.x));
+    reach.kneeSide = ReadKneeSide(node["knee"], knee - hip, foot - hip, std::copysign(1.f, _toObject.x.x));
     _rig.reaches.push_back(reach);
 }
 
@@ -132,10 +131,10 @@ void RigReader::AddPart(const std::string& name, const SourceNode& node) {
     for (const SourceNode& bone : bones.Items()) part.bones.push_back(Bone(bone));
     if (part.bones.empty()) node.Fail("a part needs a bone");
 
-    const Vec2 joint = _toObject.Inverse().Apply(_rig.bones[part.bones.front()].pivot);
+    const Vec2 joint = _toObject.Inverse().Point(_rig.bones[part.bones.front()].pivot);
     const Vec2 pivot = node["pivot"] ? ReadPoint(node["pivot"]) : joint;
     const Vec2 scale = node["scale"].IsList() ? ReadPoint(node["scale"]) : Vec2(node["scale"].Number(1));
-    part.fromDrawing = _toObject * Affine::From(joint, node["rotate"].Number(0), scale) * Affine::From(-pivot, 0, {1, 1});
+    part.fromDrawing = _toObject * Affine::From(joint, node["rotate"].Number(0), scale) * Affine::From(-pivot);
 
     auto place = _parts.end();
     if (node["behind"]) place = Part(node, node["behind"].Text());
@@ -195,11 +194,7 @@ Source RigReader::DrawingOf(const SourceNode& where, const std::string& sprite) 
 const std::vector<std::string>& RigReader::GroupsOf(const Source& drawing) {
     const auto [entry, isNew] = _groups.try_emplace(drawing.path);
     if (!isNew) return entry->second;
-    pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_string(drawing.Read().c_str());
-    if (!result) throw BakeError(drawing.path, result.description());
-    for (const pugi::xml_node& group : document.document_element().children("g")) {
-        if (group.attribute("id")) entry->second.emplace_back(group.attribute("id").value());
-    }
+    const Drawing parsed(drawing);
+    for (const SpriteOptions& sprite : parsed.Sprites()) entry->second.push_back(sprite.id);
     return entry->second;
 }
