@@ -74,17 +74,17 @@ private:
     float _softness;
 };
 
-int CellsAcross(float size) { return std::clamp(static_cast<int>(std::ceil(std::abs(size) / CELL_SIZE)), 1, MOST_CELLS); }
+int CellsAcross(float size) { return std::clamp(static_cast<int>(std::ceil(size / CELL_SIZE)), 1, MOST_CELLS); }
 
 }  // namespace
 
-PartMesh::PartMesh(const Rig& rig, const RigPart& part, Vec2 corner, Vec2 oppositeCorner) : _bones(part.bones) {
+PartMesh::PartMesh(const Rig& rig, const RigPart& part, const Rect& area) : _bones(part.bones) {
     const bool bends = _bones.size() > 1;
-    const Vec2 size = oppositeCorner - corner;
+    const Vec2 size = area.Size();
     const int columns = bends ? CellsAcross(size.x) : 1, rows = bends ? CellsAcross(size.y) : 1;
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
-            const Vec2 inDrawing = corner + size * Vec2(column, row) / Vec2(columns, rows);
+            const Vec2 inDrawing = area.min + size * Vec2(column, row) / Vec2(columns, rows);
             _points.push_back({inDrawing, part.fromDrawing.Point(inDrawing)});
             if (row == rows || column == columns) continue;
             const int here = row * (columns + 1) + column, below = here + columns + 1;

@@ -13,8 +13,8 @@ public:
         Vec2 atRest{};
     };
 
-    /// Covers the rectangle between two corners, given in the drawing's coordinates.
-    PartMesh(const Rig& rig, const RigPart& part, Vec2 corner, Vec2 oppositeCorner);
+    /// Covers an area that is given in the drawing's coordinates.
+    PartMesh(const Rig& rig, const RigPart& part, const Rect& area);
 
     const std::vector<Point>& Points() const { return _points; }
     const std::vector<uint16_t>& Triangles() const { return _triangles; }
