@@ -11,16 +11,36 @@ namespace {
 constexpr std::string_view SIGNATURE = "skeleton 1\n";
 
 // The fields of each record in file order, for writing and reading alike. Plain records are copied whole.
-auto Fields(RigBone& r) { return std::tie(r.name, r.parent, r.pivot, r.hasTip, r.tip); }
-auto Fields(RigReach& r) { return std::tie(r.bones, r.target, r.kneeSide); }
-auto Fields(RigPart& r) { return std::tie(r.sprite, r.fromDrawing, r.bones, r.softness, r.slot); }
-auto Fields(RigVariant& r) { return std::tie(r.name, r.parts); }
-auto Fields(RigSlot& r) { return std::tie(r.name, r.variants); }
-auto Fields(Rig& r) { return std::tie(r.bones, r.reaches, r.parts, r.slots); }
-auto Fields(AnimationChannel& r) { return std::tie(r.bone, r.property, r.samples); }
-auto Fields(AnimationEvent& r) { return std::tie(r.time, r.name); }
-auto Fields(Animation& r) { return std::tie(r.name, r.duration, r.channels, r.swaps, r.events); }
-auto Fields(BakedSkeleton& r) { return std::tie(r.rig, r.animations, r.mix); }
+auto Fields(RigBone& r) {
+    return std::tie(r.name, r.parent, r.pivot, r.hasTip, r.tip);
+}
+auto Fields(RigReach& r) {
+    return std::tie(r.bones, r.target, r.kneeSide);
+}
+auto Fields(RigPart& r) {
+    return std::tie(r.sprite, r.fromDrawing, r.bones, r.softness, r.slot);
+}
+auto Fields(RigVariant& r) {
+    return std::tie(r.name, r.parts);
+}
+auto Fields(RigSlot& r) {
+    return std::tie(r.name, r.variants);
+}
+auto Fields(Rig& r) {
+    return std::tie(r.bones, r.reaches, r.parts, r.slots);
+}
+auto Fields(AnimationChannel& r) {
+    return std::tie(r.bone, r.property, r.samples);
+}
+auto Fields(AnimationEvent& r) {
+    return std::tie(r.time, r.name);
+}
+auto Fields(Animation& r) {
+    return std::tie(r.name, r.duration, r.channels, r.swaps, r.events);
+}
+auto Fields(BakedSkeleton& r) {
+    return std::tie(r.rig, r.animations, r.mix);
+}
 
 struct Writer {
     std::string bytes;

@@ -74,7 +74,9 @@ private:
     float _softness;
 };
 
-int CellsAcross(float size) { return std::clamp(static_cast<int>(std::ceil(size / CELL_SIZE)), 1, MOST_CELLS); }
+int CellsAcross(float size) {
+    return std::clamp(static_cast<int>(std::ceil(size / CELL_SIZE)), 1, MOST_CELLS);
+}
 
 }  // namespace
 

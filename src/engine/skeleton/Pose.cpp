@@ -10,13 +10,14 @@ constexpr float TINY = 1e-4f;
 /// The share of a crouch that a leg takes up by shortening. Stiff bones make stubby legs jerk and crumple at the knee.
 constexpr float LEG_GIVE = 0.7f;
 
-float AngleOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }
+float AngleOf(Vec2 v) {
+    return Degrees(std::atan2(v.y, v.x));
+}
 
 /// The frame of a bone that spans `rest` when at rest and now runs from `start` to `end`. It keeps its thickness.
 Affine Spanning(Vec2 rest, Vec2 start, Vec2 end) {
     const Vec2 stretch{glm::distance(start, end) / glm::length(rest), 1};
-    return Affine::From(start, AngleOf(end - start), stretch) *
-           Affine::From({}, -AngleOf(rest));
+    return Affine::From(start, AngleOf(end - start), stretch) * Affine::From({}, -AngleOf(rest));
 }
 
 }  // namespace
@@ -121,8 +122,7 @@ void Pose::ReachWithNeck(const RigReach& reach, const Affine& space) {
     if (glm::length(curve.back()) < TINY) return;
 
     // The head turns with it and lies on the target; the curve is then turned and stretched to meet the head.
-    _frames[head] = space * Affine::From(target, turn) *
-                    Affine::From(-animatedEnd) * animatedHead;
+    _frames[head] = space * Affine::From(target, turn) * Affine::From(-animatedEnd) * animatedHead;
     const Vec2 span = joint(links) - base;
     const float fitTurn = AngleOf(span) - AngleOf(curve.back());
     const float fitStretch = glm::length(span) / glm::length(curve.back());
@@ -133,4 +133,6 @@ void Pose::ReachWithNeck(const RigReach& reach, const Affine& space) {
     }
 }
 
-Vec2 Pose::RestSpan(int from, int to) const { return _rig->bones[to].pivot - _rig->bones[from].pivot; }
+Vec2 Pose::RestSpan(int from, int to) const {
+    return _rig->bones[to].pivot - _rig->bones[from].pivot;
+}

@@ -2,6 +2,7 @@
 
 #include "tools/bake/Files.h"
 #include "tools/bake/pictures/PictureStep.h"
+#include "tools/bake/skeleton/SkeletonStep.h"
 #include "tools/bake/sounds/SoundStep.h"
 
 namespace {
@@ -25,11 +26,12 @@ struct Step {
 
 /// The first suffix that matches wins.
 constexpr Step STEPS[] = {
-    {".defs.svg", PlanNothing}, {".svg", PlanPicture},    {".sounds.yaml", PlanSoundTable},
-    {".clips.yaml", PlanClips}, {".abc", PlanNothing},    {".scm", PlanNothing},
-    {".wav", PlanRecording},    {".flac", PlanRecording}, {".ogg", PlanRecording},
-    {".md", PlanNothing},       {".yaml", PlanCopy},      {".csv", PlanCopy},
-    {".xml", PlanCopy},         {".html", PlanCopy},      {".json", PlanCopy},
+    {".defs.svg", PlanNothing},   {".svg", PlanPicture},       {".sounds.yaml", PlanSoundTable},
+    {".clips.yaml", PlanClips},   {".abc", PlanNothing},       {".scm", PlanNothing},
+    {".wav", PlanRecording},      {".flac", PlanRecording},    {".ogg", PlanRecording},
+    {".md", PlanNothing},         {".rig.yaml", PlanSkeleton}, {".skeleton.yaml", PlanSkeleton},
+    {".moves.yaml", PlanNothing}, {".yaml", PlanCopy},         {".csv", PlanCopy},
+    {".xml", PlanCopy},           {".html", PlanCopy},         {".json", PlanCopy},
     {".txt", PlanCopy},
 };
 

@@ -31,7 +31,9 @@ struct Key {
     float slope = 0;
 };
 
-float Wrapped(float time) { return time - std::floor(time); }
+float Wrapped(float time) {
+    return time - std::floor(time);
+}
 
 /// The cubic from `from` to `to` over 0 to 1 with those slopes at its ends.
 float Hermite(float from, float fromSlope, float to, float toSlope, float t) {
@@ -61,14 +63,16 @@ std::vector<Key> ReadKeys(const SourceNode& node, const CurveSyntax& syntax) {
     std::vector<Key> keys;
     if (node.IsMap()) {
         for (const auto& [time, value] : node.Entries()) {
-            if (std::ranges::count(keys, ReadTime(time), &Key::time) > 0) time.Fail("there is a key at this time already");
+            if (std::ranges::count(keys, ReadTime(time), &Key::time) > 0)
+                time.Fail("there is a key at this time already");
             keys.push_back(ReadKey(value, ReadTime(time), syntax));
         }
         std::ranges::sort(keys, {}, &Key::time);
     } else {
         const std::vector<SourceNode> items = node.Items();
         const float gaps = std::max(static_cast<float>(items.size()) - 1, 1.f);
-        for (const SourceNode& item : items) keys.push_back(ReadKey(item, static_cast<float>(keys.size()) / gaps, syntax));
+        for (const SourceNode& item : items)
+            keys.push_back(ReadKey(item, static_cast<float>(keys.size()) / gaps, syntax));
     }
     if (keys.empty()) node.Fail("expected at least one key");
     if (keys.front().time > 0) keys.insert(keys.begin(), {0, syntax.rest});

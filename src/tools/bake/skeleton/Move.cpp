@@ -8,7 +8,9 @@ namespace {
 constexpr float SAMPLES_PER_SECOND = 60;
 constexpr float JOIN_SECONDS = 0.15f;
 
-float RestOf(BonePose::Property property) { return BonePose().values[property]; }
+float RestOf(BonePose::Property property) {
+    return BonePose().values[property];
+}
 
 /// The stretch of a sequence in which one move plays a channel.
 struct Stretch {
@@ -37,10 +39,14 @@ Curve Join(const std::vector<Move>& moves, Move::Channel channel, float seconds,
 
 float UnitOf(BonePose::Property property, const Affine& toObject) {
     switch (property) {
-        case BonePose::X: return toObject.x.x;
-        case BonePose::Y: return toObject.y.y;
-        case BonePose::Rotation: return toObject.Determinant() < 0 ? -1 : 1;
-        default: return 1;
+        case BonePose::X:
+            return toObject.x.x;
+        case BonePose::Y:
+            return toObject.y.y;
+        case BonePose::Rotation:
+            return toObject.Determinant() < 0 ? -1 : 1;
+        default:
+            return 1;
     }
 }
 
@@ -72,7 +78,8 @@ Move Move::Sequence(const std::vector<Move>& moves, bool smoothJoins) {
         const float share = move.seconds / whole.seconds;
         const auto inWhole = [&](float time) { return std::min(start + time * share, 1.f); };
         for (const auto& [channel, curve] : move.curves) {
-            if (!whole.curves.contains(channel)) whole.curves[channel] = Join(moves, channel, whole.seconds, smoothJoins);
+            if (!whole.curves.contains(channel))
+                whole.curves[channel] = Join(moves, channel, whole.seconds, smoothJoins);
         }
         for (auto& slot : whole.swaps) slot.second[start] = 0;
         for (const auto& [slot, ownSwaps] : move.swaps) {
@@ -88,7 +95,9 @@ Move Move::Excerpt(float from, float to) const {
     Move excerpt{.seconds = seconds * (to - from)};
     const auto inExcerpt = [=](float time) { return std::max(time - from, 0.f) / (to - from); };
     for (const auto& entry : curves) {
-        excerpt.curves[entry.first] = [=, curve = entry.second](float time) { return curve(std::lerp(from, to, time)); };
+        excerpt.curves[entry.first] = [=, curve = entry.second](float time) {
+            return curve(std::lerp(from, to, time));
+        };
     }
     for (const auto& [slot, ownSwaps] : swaps) {
         for (const auto& [time, variant] : ownSwaps) {

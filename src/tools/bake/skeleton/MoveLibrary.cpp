@@ -15,7 +15,8 @@ constexpr float LEAST_SECONDS = 0.02f;
 constexpr int MOST_REPEATS = 200;
 
 /// Any other key of a move names bones.
-const std::set<std::string> MOVE_KEYS = {"length", "speed", "play", "repeat", "part", "with", "amount", "show", "events"};
+const std::set<std::string> MOVE_KEYS = {"length", "speed",  "play", "repeat", "part",
+                                         "with",   "amount", "show", "events"};
 
 Curve Scaled(const Curve& curve, float factor, float offset = 0) {
     return [=](float time) { return offset + factor * curve(time); };
@@ -102,7 +103,9 @@ std::vector<std::string> MoveLibrary::Names() const {
     return names;
 }
 
-Move MoveLibrary::Build(const std::string& name) { return Read(*Find(name)); }
+Move MoveLibrary::Build(const std::string& name) {
+    return Read(*Find(name));
+}
 
 /// Passing over the ones being read lets a move build on the one that it replaces, and rules out circles.
 MoveLibrary::Definition* MoveLibrary::Find(const std::string& name) {
@@ -133,7 +136,8 @@ Move MoveLibrary::Read(const SourceNode& node, const Definition& owner) {
         Definition* definition = Find(node.Text());
         if (definition) return Read(*definition);
         const bool isCircle = std::ranges::count(Names(), node.Text()) > 0;
-        node.Fail(fmt::format(fmt::runtime(isCircle ? "the move '{}' plays itself" : "there is no move '{}'"), node.Text()));
+        node.Fail(
+            fmt::format(fmt::runtime(isCircle ? "the move '{}' plays itself" : "there is no move '{}'"), node.Text()));
     }
 
     Move move = ReadBase(node, owner);
@@ -165,7 +169,8 @@ Move MoveLibrary::ReadBones(const SourceNode& node, const Definition& owner) con
     for (const auto& [key, channels] : node.Entries()) {
         if (MOVE_KEYS.contains(key.Text())) continue;
         const std::vector<int> bones = BonesNamed(key, owner);
-        channels.AllowKeys({"rotate", "x", "y", "scale", "sx", "sy", "squash", "alpha", "tint", "step", "delay", "lag"});
+        channels.AllowKeys(
+            {"rotate", "x", "y", "scale", "sx", "sy", "squash", "alpha", "tint", "step", "delay", "lag"});
         float delay = channels["delay"].Number(0);
         for (int bone : bones) {
             if (bone >= 0) AddChannels(channels, bone, delay, distanceScale, move);
@@ -215,7 +220,8 @@ std::vector<int> MoveLibrary::BonesNamed(const SourceNode& key, const Definition
     return bones;
 }
 
-void MoveLibrary::RequireOptional(const SourceNode& where, const char* kind, const std::string& name, const Definition& owner) const {
+void MoveLibrary::RequireOptional(const SourceNode& where, const char* kind, const std::string& name,
+                                  const Definition& owner) const {
     const auto covers = [&](const std::string& listed) { return Matches(listed, name) || Matches(name, listed); };
     if (std::ranges::any_of(owner.optional, covers) || std::ranges::any_of(_lacks, covers)) return;
     where.Fail(fmt::format("{} has no {} '{}'", _rigName, kind, name));

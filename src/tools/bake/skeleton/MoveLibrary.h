@@ -41,7 +41,8 @@ private:
     void ReadShow(const SourceNode& node, const Definition& owner, Move& move) const;
     /// The bones that a key names, with -1 in place of each that may be, and is, missing.
     std::vector<int> BonesNamed(const SourceNode& key, const Definition& owner) const;
-    void RequireOptional(const SourceNode& where, const char* kind, const std::string& name, const Definition& owner) const;
+    void RequireOptional(const SourceNode& where, const char* kind, const std::string& name,
+                         const Definition& owner) const;
 
     const Rig& _rig;
     std::string _rigName;

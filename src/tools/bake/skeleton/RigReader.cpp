@@ -70,7 +70,8 @@ Rig RigReader::Finish() const {
 void RigReader::AddBone(const SourceNode& name, const SourceNode& node) {
     node.AllowKeys({"parent", "at", "tip"});
     if (IndexOfName(_rig.bones, name.Text()) >= 0) name.Fail(fmt::format("there is a bone '{}' already", name.Text()));
-    RigBone bone{name.Text(), node["parent"] ? Bone(node["parent"]) : 0, _toObject.Point(ReadPoint(node.Required("at")))};
+    RigBone bone{name.Text(), node["parent"] ? Bone(node["parent"]) : 0,
+                 _toObject.Point(ReadPoint(node.Required("at")))};
     if (node["tip"]) {
         bone.hasTip = true;
         bone.tip = _toObject.Point(ReadPoint(node["tip"]));
@@ -83,7 +84,8 @@ void RigReader::AddReach(const SourceNode& node) {
     RigReach reach{.target = Bone(node.Required("target"))};
     for (const SourceNode& name : node.Required("bones").Items()) {
         const RigBone& bone = _rig.bones[Bone(name)];
-        if (!reach.bones.empty() && (bone.parent != reach.bones.back() || bone.pivot == _rig.bones[bone.parent].pivot)) {
+        if (!reach.bones.empty() &&
+            (bone.parent != reach.bones.back() || bone.pivot == _rig.bones[bone.parent].pivot)) {
             name.Fail(fmt::format("'{}' has to hang on the bone before it, at some distance", bone.name));
         }
         reach.bones.push_back(Bone(name));
@@ -118,13 +120,16 @@ void RigReader::AddParts(const SourceNode& parts) {
 }
 
 void RigReader::AddPart(const std::string& name, const SourceNode& node) {
-    if (node.IsMap()) node.AllowKeys({"bone", "bones", "soft", "sprite", "pivot", "scale", "rotate", "behind", "above"});
-    if (std::ranges::count(_parts, name, &NamedPart::name) > 0) node.Fail(fmt::format("there is a part '{}' already", name));
+    if (node.IsMap())
+        node.AllowKeys({"bone", "bones", "soft", "sprite", "pivot", "scale", "rotate", "behind", "above"});
+    if (std::ranges::count(_parts, name, &NamedPart::name) > 0)
+        node.Fail(fmt::format("there is a part '{}' already", name));
 
     const std::string sprite = node["sprite"] ? node["sprite"].Text() : name;
     const std::string group = sprite.substr(GroupStart(sprite));
     const Source drawing = DrawingOf(node, sprite);
-    if (std::ranges::count(GroupsOf(drawing), group) == 0) node.Fail(fmt::format("{} has no group '{}'", drawing.path, group));
+    if (std::ranges::count(GroupsOf(drawing), group) == 0)
+        node.Fail(fmt::format("{} has no group '{}'", drawing.path, group));
 
     RigPart part{.sprite = drawing.Without(".svg") + "#" + group, .softness = std::min(node["soft"].Positive(1), 1.f)};
     const SourceNode bones = !node.IsMap() ? node : node["bones"] ? node["bones"] : node.Required("bone");
@@ -166,7 +171,8 @@ void RigReader::AddVariant(int slot, const SourceNode& name, const std::vector<s
     if (IndexOfName(variants, name.Text()) >= 0) name.Fail(fmt::format("there is a variant '{}' already", name.Text()));
     for (const std::string& partName : parts) {
         NamedPart& named = *Part(name, partName);
-        if (named.part.slot >= 0 && named.part.slot != slot) name.Fail(fmt::format("'{}' is in another slot", partName));
+        if (named.part.slot >= 0 && named.part.slot != slot)
+            name.Fail(fmt::format("'{}' is in another slot", partName));
         named.part.slot = slot;
         named.variants.push_back(static_cast<int>(variants.size()));
     }

@@ -35,8 +35,8 @@ BakedSkeleton CompileRigFile(const SourceNode& file) {
 }
 
 BakedSkeleton CompileSkeletonFile(const SourceNode& file) {
-    file.AllowKeys({"rig", "drawing", "scale", "flip", "offset", "mix", "hide", "animations", "size", "include", "lacks",
-                    "tune", "bones", "reach", "parts", "slots", "moves"});
+    file.AllowKeys({"rig", "drawing", "scale", "flip", "offset", "mix", "hide", "animations", "size", "include",
+                    "lacks", "tune", "bones", "reach", "parts", "slots", "moves"});
     std::optional<SourceNode> rigFile;
     if (file["rig"]) rigFile.emplace(SourceNode::Parse(FindSource(file["rig"], file["rig"].Text(), RIG_SUFFIX)));
 
@@ -64,7 +64,8 @@ std::string Summary(const BakedSkeleton& baked) {
     std::string summary;
     for (const Animation& animation : baked.animations) {
         summary += fmt::format("{}: {:.2f} s", animation.name, animation.duration);
-        for (const AnimationEvent& event : animation.events) summary += fmt::format(", {} at {:.2f}", event.name, event.time);
+        for (const AnimationEvent& event : animation.events)
+            summary += fmt::format(", {} at {:.2f}", event.name, event.time);
         summary += '\n';
     }
     return summary;
