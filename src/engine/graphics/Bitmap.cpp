@@ -1,7 +1,6 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Service.h"
+#include "engine/graphics/Bitmap.h"
+
+class Fonts;
+
+struct GraphicsStats {
+    /// Of the last frame that was drawn.
+    int drawCalls = 0;
+    int triangles = 0;
+    /// On the graphics card now.
+    int liveTextures = 0;
+    size_t textureBytes = 0;
+    /// Since drawing began.
+    size_t bytesUploaded = 0;
+};
+
+/// Draws the scene into the `Window`, which may open at any time and has to outlast the engine. As long as there is
+/// none, nothing is drawn and no picture is decoded unless it is read.
+class Graphics : public Service<Graphics> {
+public:
+    Graphics();
+    ~Graphics();
+
+    /// The frame's step. Whoever runs the frames presents the window.
+    static void Draw();
+    /// Off, frames go by without drawing; `Capture` still works.
+    static void SetDrawing(bool isDrawing);
+    /// Draws the scene as it is now and gives the whole window's pixels. Throws `std::logic_error` without a window.
+    static Bitmap Capture();
+    /// Waits until the graphics card has done all its work; for measuring.
+    static void Finish();
+    static GraphicsStats Stats();
+
+    static Fonts& GetFonts();
+
+private:
+    struct Display;
+
+    bool FindWindow();
+    void Render();
+
+    std::unique_ptr<Display> _display;
+    std::unique_ptr<Fonts> _fonts;
+    bool _isDrawing = true;
+    GraphicsStats _stats;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Bitmap.h"
+
+class GpuTexture;
+
+/// Where a baked picture lies, and what is known of it without decoding it.
+struct PageSource {
+    std::string file;
+    /// The part of the file's pixels that makes up the page.
+    PixelRect area;
+    /// Pixels to the unit of its coarsest sprite.
+    float density = 1;
+    bool isOpaque = false;
+
+    /// Premultiplied, as baked. Throws `PictureError`.
+    Bitmap Decode() const;
+};
+
+/// A page's pixels as the graphics card takes them, no denser than the display shows. Made on any thread.
+struct PageLevels {
+    PageLevels() = default;
+    PageLevels(const PageSource& source, Bitmap decoded, float displayDensity);
+
+    /// The full level first.
+    std::vector<Bitmap> levels;
+    float density = 0;
+};
+
+/// A baked picture on its way from its file to the graphics card. Once uploaded it keeps no pixels.
+class Page {
+public:
+    explicit Page(PageSource source);
+    ~Page();
+
+    const PageSource& Source() const { return _source; }
+    /// The file would look better on such a display than what was taken from it.
+    bool IsTooCoarseFor(float displayDensity) const;
+    void Replace(PageLevels prepared);
+    /// Returns the number of bytes that were waiting.
+    size_t UploadWaiting();
+    /// Decodes and uploads on the spot whatever has not been.
+    const GpuTexture& OnGpu();
+
+private:
+    PageSource _source;
+    PageLevels _prepared;
+    std::unique_ptr<GpuTexture> _gpu;
+};

@@ -1,0 +1,72 @@
+#include "engine/graphics/PageStreamer.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Pictures.h"
+
+namespace {
+
+/// A frame uploads whole pages until it has passed this many bytes.
+constexpr size_t UPLOAD_BUDGET = 1 << 20;
+
+std::atomic<float> density = 0;
+std::mutex pagesMutex;
+std::vector<std::weak_ptr<Page>> pages;
+
+std::vector<std::shared_ptr<Page>> LivePages() {
+    const std::lock_guard lock(pagesMutex);
+    std::erase_if(pages, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+    std::vector<std::shared_ptr<Page>> live;
+    for (const std::weak_ptr<Page>& page : pages) {
+        if (auto held = page.lock()) live.push_back(std::move(held));
+    }
+    return live;
+}
+
+}  // namespace
+
+PageStreamer::PageStreamer(float displayDensity) {
+    density = displayDensity;
+}
+
+PageStreamer::~PageStreamer() {
+    density = 0;
+}
+
+float PageStreamer::DisplayDensity() {
+    return density;
+}
+
+void PageStreamer::Follow(const std::shared_ptr<Page>& page) {
+    const std::lock_guard lock(pagesMutex);
+    pages.push_back(page);
+}
+
+void PageStreamer::Step(float displayDensity) {
+    density = displayDensity;
+    if (_sharper.valid() && _sharper.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishSharpening();
+    size_t uploaded = 0;
+    for (const std::shared_ptr<Page>& page : LivePages()) {
+        if (uploaded < UPLOAD_BUDGET) uploaded += page->UploadWaiting();
+        if (!_sharper.valid() && page->IsTooCoarseFor(displayDensity)) StartSharpening(page);
+    }
+}
+
+void PageStreamer::StartSharpening(const std::shared_ptr<Page>& page) {
+    _sharpened = page;
+    _sharper = std::async(std::launch::async,
+                          [source = page->Source()] { return PageLevels(source, source.Decode(), density); });
+}
+
+void PageStreamer::FinishSharpening() {
+    PageLevels sharper;
+    try {
+        sharper = _sharper.get();
+    } catch (const PictureError& error) {
+        // The empty levels leave the page as it is, and it is not tried again.
+        Log::Warning("{}", error.what());
+    }
+    if (const auto page = _sharpened.lock()) page->Replace(std::move(sharper));
+}

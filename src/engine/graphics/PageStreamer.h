@@ -1,0 +1,28 @@
+#pragma once
+
+#include <future>
+#include <memory>
+
+#include "engine/graphics/Page.h"
+
+/// Uploads the pages of a scene that is still held, a few each frame, and reloads pages sharper when the window has
+/// grown. It exists only while there is a window.
+class PageStreamer {
+public:
+    explicit PageStreamer(float displayDensity);
+    ~PageStreamer();
+
+    /// The window's pixels to the design unit, or 0 when nothing is ever drawn. Safe on any thread.
+    static float DisplayDensity();
+    /// Safe on any thread; from here on the page belongs to the main thread.
+    static void Follow(const std::shared_ptr<Page>& page);
+
+    void Step(float displayDensity);
+
+private:
+    void StartSharpening(const std::shared_ptr<Page>& page);
+    void FinishSharpening();
+
+    std::weak_ptr<Page> _sharpened;
+    std::future<PageLevels> _sharper;
+};

@@ -1,0 +1,92 @@
+#include "engine/graphics/Text.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include "engine/graphics/Batcher.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/text/Fonts.h"
+
+namespace {
+
+/// How far a letter may jut out of its line, in ems.
+constexpr float OVERHANG = 0.25f;
+constexpr float SAME_SCALE = 1e-4f;
+
+Vec2 AnchorOf(TextAlignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return Vec2(index % 3, 2 - index / 3) / 2.f;
+}
+
+bool IsClose(float a, float b) {
+    return std::abs(a - b) <= SAME_SCALE * b;
+}
+
+/// How the rendered letters are laid on the screen.
+struct Raster {
+    /// `isSteady` is false while the text grows or shrinks. It then makes do with a few sizes, scaled down.
+    Raster(float fontSize, const Affine& toPixels, float scale, bool isSteady) {
+        const float wanted = Clamp(std::round(fontSize * scale), 1, GlyphCache::MAX_SIZE);
+        size = static_cast<int>(isSteady ? wanted : std::bit_ceil(static_cast<unsigned>(wanted)));
+        isOnGrid = isSteady && size < GlyphCache::MAX_SIZE && IsClose(toPixels.x.x, scale) && IsClose(toPixels.y.y, scale);
+        unitsPerTexel = isOnGrid ? 1 / scale : fontSize / size;
+    }
+
+    /// The em in texels.
+    int size;
+    /// Texels fall exactly on pixels, which is what makes text sharp.
+    bool isOnGrid;
+    float unitsPerTexel;
+};
+
+}  // namespace
+
+Rect Text::Box() const {
+    return Rect::FromCenter({0, 0}, size);
+}
+
+const TextLayout& Text::Layout() const {
+    const TextFrame frame{Box().Size(), AnchorOf(alignment), fontSize, shrinkToFit ? minFontSize : fontSize, lineSpacing, wrap};
+    const Setting setting{frame, bold, richText};
+    if (setting != _laidOutSetting || text != _laidOutText) {
+        _layout = TextLayout::Make(ReadLetters(text, richText), Graphics::GetFonts().Get(bold), frame);
+        _laidOutSetting = setting;
+        _laidOutText = text;
+    }
+    return _layout;
+}
+
+Rect Text::LocalBounds() const {
+    if (text.empty()) return {};
+    const TextLayout& layout = Layout();
+    return Rect::FromCorner(Box().min + layout.origin, layout.size).Expanded(Vec2(outlineWidth + OVERHANG * layout.fontSize));
+}
+
+void Text::Draw(Batcher& batcher) {
+    const TextLayout& layout = Layout();
+    const Affine& toPixels = batcher.LocalToPixels();
+    const float scale = glm::length(toPixels.y);
+    const float scaleBefore = std::exchange(_drawnScale, scale);
+    const Raster raster(layout.fontSize, toPixels, scale, scaleBefore == 0 || IsClose(scaleBefore, scale));
+
+    // The corner and the pens are rounded apart, so that the letters of a moving text keep their distances.
+    Vec2 corner = Box().min;
+    if (raster.isOnGrid) corner = toPixels.Inverse().Point(glm::round(toPixels.Point(corner)));
+    Fonts& fonts = Graphics::GetFonts();
+    const auto draw = [&](const PlacedLetter& placed, int outline, Color ink) {
+        const Glyph glyph = fonts.glyphs.Get(fonts.Get(bold), placed.letter.code, raster.size, outline);
+        if (!glyph.texture) return;
+        const Vec2 pen = corner + (raster.isOnGrid ? glm::round(placed.pen * scale) / scale : placed.pen);
+        const Rect box{pen + glyph.box.min * raster.unitsPerTexel, pen + glyph.box.max * raster.unitsPerTexel};
+        batcher.AddQuad(glyph.texture, box, glyph.uv, ink);
+    };
+
+    if (outlineWidth > 0) {
+        const auto outline = static_cast<int>(Clamp(std::round(outlineWidth / raster.unitsPerTexel), 1, GlyphCache::MAX_OUTLINE));
+        for (const PlacedLetter& placed : layout.letters) draw(placed, outline, outlineColor);
+    }
+    for (const PlacedLetter& placed : layout.letters) {
+        draw(placed, 0, placed.letter.color ? ToColor(*placed.letter.color) : color.WithAlpha(1));
+    }
+}

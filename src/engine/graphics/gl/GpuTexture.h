@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/graphics/Bitmap.h"
+
+/// A texture in the graphics card's memory. It is made and filled on the main thread, but may be destroyed on any
+/// thread and may outlive its context.
+class GpuTexture {
+public:
+    /// Reserves `levels` levels, each half the size of the one before.
+    GpuTexture(int width, int height, int levels);
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    /// Puts premultiplied pixels into the channel order that `Write` takes. Safe on any thread.
+    static void Encode(Bitmap& pixels);
+    void Write(int level, const PixelRect& block, const Color32* encoded);
+
+    /// False once its context has ended.
+    bool IsValid() const;
+    unsigned Name() const { return _name; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    int Levels() const { return _levels; }
+
+    struct Totals {
+        int textures = 0;
+        size_t bytes = 0;
+        size_t bytesUploaded = 0;
+    };
+    static Totals Count();
+
+    // For the device, on the main thread.
+    static void BeginContext();
+    static void DeleteReleased();
+    static void EndContext();
+
+private:
+    unsigned _name = 0;
+    uint32_t _context;
+    int _width, _height, _levels;
+    size_t _bytes = 0;
+};

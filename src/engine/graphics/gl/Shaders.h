@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include <glm/vec2.hpp>
+
+#include "engine/graphics/DrawList.h"
+
+/// The few programs that draw everything, each built when it is first used.
+class Shaders {
+public:
+    Shaders() = default;
+    Shaders(const Shaders&) = delete;
+    Shaders& operator=(const Shaders&) = delete;
+    ~Shaders();
+
+    /// Switches to the simplest program that can draw the batch.
+    void Use(const Batch& batch, glm::vec2 viewportSize);
+
+private:
+    enum Kind { Plain, Tinted, Minified, Cutout, KindCount };
+
+    struct Program {
+        unsigned name = 0;
+        int pixelToClip = -1;
+        int cutoff = -1;
+        glm::vec2 viewportSize{};
+    };
+
+    static Program Build(Kind kind);
+
+    std::array<Program, KindCount> _programs;
+};
