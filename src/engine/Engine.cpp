@@ -5,6 +5,7 @@
 #include "engine/core/Routines.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/net/Network.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +24,7 @@ struct Engine::Services {
     Storage storage;
     Network network;
     Platform platform;
+    Graphics graphics;
 
     Routines routines;
     World world;
@@ -56,6 +58,7 @@ void Engine::Frame(double realSeconds) {
     s.routines.Update();
     s.world.LateUpdate();
 
+    Graphics::Draw();
     s.routines.EndFrame();
     s.world.DestroyDoomed();
     s.storage.EndFrame();

@@ -96,7 +96,8 @@ void Batcher::AddSprite(const Sprite& sprite, const Rect& box, DrawMode mode, co
             // Only tiles can have been trimmed, and those are drawn at their own size.
             const Rect part{{column.sourceFrom, row.sourceFrom}, {column.sourceTo, row.sourceTo}};
             const Rect kept{trimmed.ClosestPoint(part.min), trimmed.ClosestPoint(part.max)};
-            const Rect cell{Vec2(column.from, row.from) + (kept.min - part.min), Vec2(column.to, row.to) + (kept.max - part.max)};
+            const Rect cell{Vec2(column.from, row.from) + (kept.min - part.min),
+                            Vec2(column.to, row.to) + (kept.max - part.max)};
             if (!cell.IsEmpty()) AddRectangle(sprite.GetTexture().get(), toPixels, cell, UvOf(sprite, kept), {});
         }
     }
@@ -106,7 +107,8 @@ void Batcher::AddQuad(const Texture* texture, const Rect& box, const Rect& uv, C
     AddRectangle(texture, _toPixels, box, uv, color);
 }
 
-void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
+void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                           std::span<const uint16_t> indices) {
     std::vector<PixelVertex> corners, triangles;
     corners.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
@@ -120,7 +122,8 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
     _list.Add(state, triangles, IsMinified(texture, triangles));
 }
 
-void Batcher::AddRectangle(const Texture* texture, const Affine& toPixels, const Rect& box, const Rect& uv, Color color) {
+void Batcher::AddRectangle(const Texture* texture, const Affine& toPixels, const Rect& box, const Rect& uv,
+                           Color color) {
     const Color32 tint = Premultiplied(color);
     const PixelVertex bottomLeft{toPixels.Point(box.min), uv.min, tint};
     const PixelVertex bottomRight{toPixels.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, tint};

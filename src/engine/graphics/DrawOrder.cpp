@@ -21,7 +21,8 @@ const std::vector<Drawable*>& DrawOrder::Sort() {
 bool DrawOrder::IsInFront(Ref<Drawable> one, Ref<Drawable> other) {
     DrawOrder order;
     const std::vector<Drawable*>& sorted = order.Sort();
-    return std::find(sorted.rbegin(), sorted.rend(), one.Get()) < std::find(sorted.rbegin(), sorted.rend(), other.Get());
+    return std::find(sorted.rbegin(), sorted.rend(), one.Get()) <
+           std::find(sorted.rbegin(), sorted.rend(), other.Get());
 }
 
 void DrawOrder::Collect(const SceneObject& object, int group, float parentZ) {
@@ -32,7 +33,12 @@ void DrawOrder::Collect(const SceneObject& object, int group, float parentZ) {
     for (const auto& component : object.OwnedComponents()) {
         auto* sortable = component->IsEnabled() ? dynamic_cast<Sortable*>(component.get()) : nullptr;
         if (!sortable) continue;
-        Entry entry{group, sortable->sortingLayer, sortable->order, z, static_cast<int>(_entries.size()), sortable->AsDrawable()};
+        Entry entry{group,
+                    sortable->sortingLayer,
+                    sortable->order,
+                    z,
+                    static_cast<int>(_entries.size()),
+                    sortable->AsDrawable()};
         if (const SortingGroup* opened = sortable->AsGroup()) {
             if (inner != group) continue;  // the first group of an object counts
             if (opened->sortAtRoot) entry.group = 0;
@@ -47,7 +53,8 @@ void DrawOrder::Collect(const SceneObject& object, int group, float parentZ) {
 }
 
 void DrawOrder::Unfold(int group) {
-    auto entry = std::partition_point(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.group < group; });
+    auto entry =
+        std::partition_point(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.group < group; });
     for (; entry != _entries.end() && entry->group == group; ++entry) {
         entry->drawable ? _sorted.push_back(entry->drawable) : Unfold(entry->ownGroup);
     }

@@ -15,6 +15,8 @@ public:
     Asset<Material> material;
     MaskInteraction maskInteraction = MaskInteraction::None;
 
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/core/Files.h"
 #include "engine/graphics/Surface.h"
 
 namespace {
@@ -70,10 +68,10 @@ Bitmap Pictures::Decode(std::string_view bytes) {
 }
 
 Bitmap Pictures::Load(const std::string& file) {
-    std::ostringstream bytes;
-    if (!(bytes << std::ifstream(file, std::ios::binary).rdbuf())) throw PictureError("cannot read " + file);
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw PictureError("cannot read " + file);
     try {
-        return Decode(bytes.view());
+        return Decode(*bytes);
     } catch (const PictureError& error) {
         throw PictureError(fmt::format("{}: {}", file, error.what()));
     }

@@ -29,7 +29,8 @@ void ScenePass::AddMasks() {
     for (const Ref<SpriteMask>& mask : SpriteMask::Enabled()) {
         if (!mask->sprite) continue;
         const auto alike = [&](const SpriteMask* other) { return mask->HasSameReachAs(*other); };
-        const size_t bit = std::min<size_t>(std::find_if(_masks.begin(), _masks.end(), alike) - _masks.begin(), MASK_BIT_COUNT - 1);
+        const size_t bit =
+            std::min<size_t>(std::find_if(_masks.begin(), _masks.end(), alike) - _masks.begin(), MASK_BIT_COUNT - 1);
         if (bit == _masks.size()) _masks.push_back(mask.Get());
         const DrawState state{.stencil = StencilUse::Write,
                               .stencilBits = static_cast<uint8_t>(1 << bit),

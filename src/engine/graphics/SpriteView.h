@@ -15,6 +15,9 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    Vec2 Size() const { return size; }
+    void SetSize(Vec2 newSize) { size = newSize; }
+
     Rect LocalBounds() const override;
     void Draw(Batcher& batcher) override;
     std::string CheckFields() const override;

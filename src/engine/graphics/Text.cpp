@@ -29,7 +29,8 @@ struct Raster {
     Raster(float fontSize, const Affine& toPixels, float scale, bool isSteady) {
         const float wanted = Clamp(std::round(fontSize * scale), 1, GlyphCache::MAX_SIZE);
         size = static_cast<int>(isSteady ? wanted : std::bit_ceil(static_cast<unsigned>(wanted)));
-        isOnGrid = isSteady && size < GlyphCache::MAX_SIZE && IsClose(toPixels.x.x, scale) && IsClose(toPixels.y.y, scale);
+        isOnGrid =
+            isSteady && size < GlyphCache::MAX_SIZE && IsClose(toPixels.x.x, scale) && IsClose(toPixels.y.y, scale);
         unitsPerTexel = isOnGrid ? 1 / scale : fontSize / size;
     }
 
@@ -47,7 +48,8 @@ Rect Text::Box() const {
 }
 
 const TextLayout& Text::Layout() const {
-    const TextFrame frame{Box().Size(), AnchorOf(alignment), fontSize, shrinkToFit ? minFontSize : fontSize, lineSpacing, wrap};
+    const TextFrame frame{
+        Box().Size(), AnchorOf(alignment), fontSize, shrinkToFit ? minFontSize : fontSize, lineSpacing, wrap};
     const Setting setting{frame, bold, richText};
     if (setting != _laidOutSetting || text != _laidOutText) {
         _layout = TextLayout::Make(ReadLetters(text, richText), Graphics::GetFonts().Get(bold), frame);
@@ -60,7 +62,8 @@ const TextLayout& Text::Layout() const {
 Rect Text::LocalBounds() const {
     if (text.empty()) return {};
     const TextLayout& layout = Layout();
-    return Rect::FromCorner(Box().min + layout.origin, layout.size).Expanded(Vec2(outlineWidth + OVERHANG * layout.fontSize));
+    return Rect::FromCorner(Box().min + layout.origin, layout.size)
+        .Expanded(Vec2(outlineWidth + OVERHANG * layout.fontSize));
 }
 
 void Text::Draw(Batcher& batcher) {
@@ -83,7 +86,8 @@ void Text::Draw(Batcher& batcher) {
     };
 
     if (outlineWidth > 0) {
-        const auto outline = static_cast<int>(Clamp(std::round(outlineWidth / raster.unitsPerTexel), 1, GlyphCache::MAX_OUTLINE));
+        const auto outline =
+            static_cast<int>(Clamp(std::round(outlineWidth / raster.unitsPerTexel), 1, GlyphCache::MAX_OUTLINE));
         for (const PlacedLetter& placed : layout.letters) draw(placed, outline, outlineColor);
     }
     for (const PlacedLetter& placed : layout.letters) {

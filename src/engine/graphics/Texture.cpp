@@ -75,7 +75,8 @@ std::vector<Color> Texture::GetPixels(const PixelRect& block) const {
 void Texture::SetPixels(const PixelRect& block, std::span<const Color> colors) {
     Bitmap& pixels = Edit(block);
     if (std::ssize(colors) != block.width * block.height) {
-        throw std::out_of_range(fmt::format("{} colours do not fill {} x {} pixels", colors.size(), block.width, block.height));
+        throw std::out_of_range(
+            fmt::format("{} colours do not fill {} x {} pixels", colors.size(), block.width, block.height));
     }
     auto color = colors.begin();
     for (int y = block.y; y < block.Top(); ++y) {
@@ -131,6 +132,6 @@ const GpuTexture& Texture::OnGpu() const {
 
 void Texture::Require(const PixelRect& block) const {
     if (_area.Contains(block)) return;
-    throw std::out_of_range(fmt::format("the block of {} x {} pixels at ({}, {}) leaves a texture of {} x {}", block.width,
-                                        block.height, block.x, block.y, Width(), Height()));
+    throw std::out_of_range(fmt::format("the block of {} x {} pixels at ({}, {}) leaves a texture of {} x {}",
+                                        block.width, block.height, block.x, block.y, Width(), Height()));
 }

@@ -21,16 +21,26 @@ constexpr Variant USUAL_VARIANTS[] = {
 
 GLenum ToGl(BlendFactor factor) {
     switch (factor) {
-        case BlendFactor::Zero: return GL_ZERO;
-        case BlendFactor::One: return GL_ONE;
-        case BlendFactor::DstColor: return GL_DST_COLOR;
-        case BlendFactor::SrcColor: return GL_SRC_COLOR;
-        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
-        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
-        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::Zero:
+            return GL_ZERO;
+        case BlendFactor::One:
+            return GL_ONE;
+        case BlendFactor::DstColor:
+            return GL_DST_COLOR;
+        case BlendFactor::SrcColor:
+            return GL_SRC_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstAlpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
     }
     return GL_ONE;
 }
@@ -112,7 +122,8 @@ void Device::Draw(const DrawList& list, glm::ivec2 windowSize, const PixelRect& 
     Upload(list.Batches());
     int firstVertex = 0;
     for (const Batch& batch : list.Batches()) {
-        DrawBatch(batch, batch.state.texture ? batch.state.texture->OnGpu() : *_white, firstVertex, list.ViewportSize());
+        DrawBatch(batch, batch.state.texture ? batch.state.texture->OnGpu() : *_white, firstVertex,
+                  list.ViewportSize());
         firstVertex += static_cast<int>(batch.vertices.size());
     }
     SetStencil({});

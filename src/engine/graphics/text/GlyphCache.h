@@ -16,7 +16,8 @@ struct Glyph {
     Rect uv;
 };
 
-/// Keeps rendered characters on one texture, so that all text can share a draw call. When that is full it starts afresh.
+/// Keeps rendered characters on one texture, so that all text can share a draw call. When that is full it starts
+/// afresh.
 class GlyphCache {
 public:
     /// Larger letters are magnified, so that every one fits on the texture.

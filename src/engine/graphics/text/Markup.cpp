@@ -11,7 +11,7 @@ constexpr std::string_view CLOSING_TAG = "</color>";
 constexpr char32_t BROKEN = U'?';
 
 constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {
-    {"black", "#000000"}, {"blue", "#0000ff"},   {"brown", "#a52a2a"}, {"green", "#008000"}, {"grey", "#808080"},
+    {"black", "#000000"},  {"blue", "#0000ff"},   {"brown", "#a52a2a"}, {"green", "#008000"}, {"grey", "#808080"},
     {"orange", "#ffa500"}, {"purple", "#800080"}, {"red", "#ff0000"},   {"white", "#ffffff"}, {"yellow", "#ffff00"},
 };
 
