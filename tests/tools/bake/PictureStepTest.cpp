@@ -104,16 +104,15 @@ TEST_F(PictureStep, MeasuresGlowsAndKoreanText) {
 
 TEST_F(PictureStep, FaultsNameTheirLine) {
     Write("lent.defs.svg", Svg("<g id='palm'/>"));
-    ExpectFaults("x.svg",
-                 {{Svg("<g id='a'>\n</h>"), "x.svg:3: "},
-                  {Svg("<g id='a'/>"), "x.svg:2: \"a\" draws nothing"},
-                  {Svg("<g id='a'/>\n<g id='a'/>"), "x.svg:3: the id \"a\" is used twice"},
-                  {Svg("<rect width='9' height='9'/>"), "x.svg:2: this <rect> is in no sprite"},
-                  {Svg("<g id='a'>\n<use href='#b'/></g>"), "x.svg:3: there is no id \"b\""},
-                  {Svg("<g id='a'><use href='lent.defs.svg#fern'/></g>"), "no id \"fern\" in lent.defs.svg"},
-                  {Svg("<g id='a' fill='url(gone.svg#p)'/>"), "x.svg:2: there is no file gone.svg"},
-                  {Svg("<g id='a' data-pivot='1'/>"), "x.svg:2: expected a pivot"},
-                  {Svg("<g id='a' data-pivto='1 1'/>"), "not \"data-pivto\""},
-                  {Svg("<g id='a' data-border='20'><circle r='9'/></g>"), "larger than its frame"},
-                  {Svg("<g id='a'><circle r='90000'/></g>"), "lower its data-density"}});
+    ExpectFaults("x.svg", {{Svg("<g id='a'>\n</h>"), "x.svg:3: "},
+                           {Svg("<g id='a'/>"), "x.svg:2: \"a\" draws nothing"},
+                           {Svg("<g id='a'/>\n<g id='a'/>"), "x.svg:3: the id \"a\" is used twice"},
+                           {Svg("<rect width='9' height='9'/>"), "x.svg:2: this <rect> is in no sprite"},
+                           {Svg("<g id='a'>\n<use href='#b'/></g>"), "x.svg:3: there is no id \"b\""},
+                           {Svg("<g id='a'><use href='lent.defs.svg#fern'/></g>"), "no id \"fern\" in lent.defs.svg"},
+                           {Svg("<g id='a' fill='url(gone.svg#p)'/>"), "x.svg:2: there is no file gone.svg"},
+                           {Svg("<g id='a' data-pivot='1'/>"), "x.svg:2: expected a pivot"},
+                           {Svg("<g id='a' data-pivto='1 1'/>"), "not \"data-pivto\""},
+                           {Svg("<g id='a' data-border='20'><circle r='9'/></g>"), "larger than its frame"},
+                           {Svg("<g id='a'><circle r='90000'/></g>"), "lower its data-density"}});
 }

@@ -139,18 +139,17 @@ TEST_F(SoundStep, ATuneLastsItsBarsAndRingsOnIntoItsStart) {
 }
 
 TEST_F(SoundStep, FaultsNameTheirLine) {
-    ExpectFaults("x.sounds.yaml",
-                 {{"\na: {ko: 안녕}", "x.sounds.yaml:2: this line has no 'en'"},
-                  {"a: {ko: 안녕, en: Hello, friend}", "unknown key 'friend'"},
-                  {"a: {ko: 안녕, en: Hello there my friend, within: 0.8}", "x#a.en: it lasts"},
-                  {"a: {sox: synth 1 sine 400, notes: c}", "expected exactly one of"},
-                  {"\na: {sox: synth 1 sine 400 wobble}", "x.sounds.yaml:2: x#a: sox failed"},
-                  {"a: {sox: synth 1 sine 400 vol 0}", "x#a: the sound is silent"},
-                  {"a: {sox: synth 1 sine 400 gain 6}", "x#a: the sound clips"},
-                  {"a: {sox: synth 1 sine 400, level: 13}", "x#a: the sound clips"},
-                  {"a: {tune: gone}", "there is no tune gone.abc"},
-                  {"a: {clip: x#b}", "there is no sound x#b"},
-                  {"a: {clip: x#b}\nb: {clip: x#a}", "refers to itself"}});
+    ExpectFaults("x.sounds.yaml", {{"\na: {ko: 안녕}", "x.sounds.yaml:2: this line has no 'en'"},
+                                   {"a: {ko: 안녕, en: Hello, friend}", "unknown key 'friend'"},
+                                   {"a: {ko: 안녕, en: Hello there my friend, within: 0.8}", "x#a.en: it lasts"},
+                                   {"a: {sox: synth 1 sine 400, notes: c}", "expected exactly one of"},
+                                   {"\na: {sox: synth 1 sine 400 wobble}", "x.sounds.yaml:2: x#a: sox failed"},
+                                   {"a: {sox: synth 1 sine 400 vol 0}", "x#a: the sound is silent"},
+                                   {"a: {sox: synth 1 sine 400 gain 6}", "x#a: the sound clips"},
+                                   {"a: {sox: synth 1 sine 400, level: 13}", "x#a: the sound clips"},
+                                   {"a: {tune: gone}", "there is no tune gone.abc"},
+                                   {"a: {clip: x#b}", "there is no sound x#b"},
+                                   {"a: {clip: x#b}\nb: {clip: x#a}", "refers to itself"}});
 
     Write("x.clips.yaml", "a: {sox: synth .1 sine 400}");
     ExpectFaults("x.sounds.yaml", {{"a: {sox: synth .1 sine 500}", "x.a.ogg is also made by x.clips.yaml"}});

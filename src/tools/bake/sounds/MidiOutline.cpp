@@ -81,11 +81,12 @@ MidiOutline MidiOutline::Read(std::string_view file) {
         score.ReadTrack(cursor.Take(cursor.Number(4)));
     }
 
-    // abc2midi ends a track a few ticks late; the music ends on a sixteenth note.
-    int tick = score.endTick - score.endTick % (ticksPerBeat / 4);
+    // abc2midi changes the tempo and ends a track a few ticks late; the music does both on a sixteenth note.
+    const auto onSixteenth = [&](int lateTick) { return lateTick - lateTick % (ticksPerBeat / 4); };
+    int tick = onSixteenth(score.endTick);
     MidiOutline outline{0, score.defaultChannels};
     for (auto tempo = score.tempos.rbegin(); tempo != score.tempos.rend(); ++tempo) {
-        const int from = std::min(tempo->first, tick);
+        const int from = onSixteenth(tempo->first);
         outline.seconds += double(tick - from) / ticksPerBeat * tempo->second / 1e6;
         tick = from;
     }

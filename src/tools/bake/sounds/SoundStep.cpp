@@ -9,7 +9,7 @@
 namespace {
 
 /// Raise it when the same recipe would now sound different.
-constexpr const char* VERSION = "sound 1\n";
+constexpr const char* VERSION = "sound 2\n";
 
 std::string OggPath(const Clip& clip) {
     return ClipStem(clip.name) + ".ogg";
