@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Skeletons.h"
 #include "engine/storage/Storage.h"
 
 /// Each service may use those above it, also while it shuts down.
@@ -26,6 +27,7 @@ struct Engine::Services {
     Platform platform;
     Graphics graphics;
 
+    Skeletons skeletons;
     Routines routines;
     World world;
     Scenes scenes;
@@ -56,6 +58,7 @@ void Engine::Frame(double realSeconds) {
 
     s.world.Update();
     s.routines.Update();
+    s.skeletons.Update();
     s.world.LateUpdate();
 
     Graphics::Draw();
