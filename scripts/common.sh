@@ -11,7 +11,7 @@ PACKAGES=(
     libcurl4-openssl-dev libyaml-cpp-dev nlohmann-json3-dev libpugixml-dev libglm-dev libspdlog-dev libfmt-dev
     libcli11-dev libgtest-dev libgmock-dev libcpp-httplib-dev
     # Baking pictures, text, voices, music and effects
-    librsvg2-dev fonts-nanum festival festvox-us-slt-hts espeak-ng abcmidi fluidsynth
+    librsvg2-dev libpng-dev fonts-nanum festival festvox-us-slt-hts espeak-ng abcmidi fluidsynth
     musescore-general-soundfont-small sox vorbis-tools libebur128-dev
     # Running: graphics drivers, certificates, and the way to the browser
     libegl1 libegl-mesa0 libgl1-mesa-dri ca-certificates xdg-utils
