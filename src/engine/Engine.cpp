@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeletons.h"
 #include "engine/storage/Storage.h"
+#include "engine/tween/Tweens.h"
 
 /// Each service may use those above it, also while it shuts down.
 struct Engine::Services {
@@ -28,6 +29,7 @@ struct Engine::Services {
     Graphics graphics;
 
     Skeletons skeletons;
+    Tweens tweens;
     Routines routines;
     World world;
     Scenes scenes;
@@ -59,6 +61,7 @@ void Engine::Frame(double realSeconds) {
     s.world.Update();
     s.routines.Update();
     s.skeletons.Update();
+    s.tweens.Update();
     s.world.LateUpdate();
 
     Graphics::Draw();
