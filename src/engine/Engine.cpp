@@ -60,8 +60,8 @@ void Engine::Frame(double realSeconds) {
 
     s.world.Update();
     s.routines.Update();
-    s.skeletons.Update();
     s.tweens.Update();
+    s.skeletons.Update();
     s.world.LateUpdate();
 
     Graphics::Draw();
