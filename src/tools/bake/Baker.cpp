@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "tools/bake/BakeError.h"
+#include "engine/core/ContentNode.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Steps.h"
 
@@ -112,7 +112,7 @@ void Baker::Attempt(const std::string& source, const std::function<void()>& work
     std::string message;
     try {
         return work();
-    } catch (const BakeError& error) {
+    } catch (const ContentError& error) {
         message = error.what();
     } catch (const std::exception& error) {
         message = source + ": " + error.what();

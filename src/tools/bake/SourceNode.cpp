@@ -1,40 +1,32 @@
 #include "tools/bake/SourceNode.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 
 #include <fmt/format.h>
 
-#include "tools/bake/BakeError.h"
-
-SourceNode::SourceNode(Source file, const YAML::Node& node, int line, bool exists)
-    : _file(std::move(file)), _node(node), _line(line), _exists(exists) {}
+SourceNode::SourceNode(Source file, std::shared_ptr<const ContentNode> node, Role role)
+    : _file(std::move(file)), _node(std::move(node)), _role(role) {}
 
 SourceNode SourceNode::Parse(const Source& source) {
-    try {
-        return {source, YAML::Load(source.Read()), 1};
-    } catch (const YAML::Exception& error) {
-        throw BakeError(fmt::format("{}:{}", source.path, error.mark.line + 1), error.msg);
-    }
+    return {source, std::make_shared<const ContentNode>(ContentNode::Parse(source.Read(), source.path)), Role::Value};
 }
 
-SourceNode SourceNode::Child(const YAML::Node& node) const {
-    return {_file, node, node.IsNull() ? _line : node.Mark().line + 1};
+SourceNode SourceNode::Within(const ContentNode& node, Role role) const {
+    return {_file, std::shared_ptr<const ContentNode>(_node, &node), role};
 }
 
 std::string SourceNode::Place() const {
-    return fmt::format("{}:{}", _file.path, _line);
+    return fmt::format("{}:{}", _file.path, _node->Line());
 }
 
 void SourceNode::Fail(const std::string& reason) const {
-    throw BakeError(Place(), reason);
+    _node->Fail(reason);
 }
 
 SourceNode SourceNode::operator[](const std::string& key) const {
-    if (IsMap() && _node[key]) return Child(_node[key]);
-    return {_file, YAML::Node(), _line, false};
+    const ContentNode* entry = IsMap() ? _node->Find(key) : nullptr;
+    return entry ? Within(*entry) : Within(*_node, Role::Absent);
 }
 
 SourceNode SourceNode::Required(const std::string& key) const {
@@ -43,19 +35,16 @@ SourceNode SourceNode::Required(const std::string& key) const {
 }
 
 void SourceNode::AllowKeys(std::initializer_list<std::string_view> keys) const {
-    for (const auto& [key, value] : Entries()) {
-        if (std::ranges::count(keys, key.Text()) > 0) continue;
-        key.Fail(fmt::format("unknown key '{}'; expected one of {}", key.Text(), fmt::join(keys, ", ")));
-    }
+    if (*this) _node->AllowOnly(keys);
 }
 
 std::string SourceNode::Text() const {
-    if (!_node.IsScalar()) Fail("expected a single value");
-    return _node.Scalar();
+    if (!*this) Fail("expected a single value");
+    return _role == Role::Key ? _node->Key() : _node->Text();
 }
 
 float SourceNode::Positive(float ifAbsent) const {
-    if (_exists && Number() <= 0) Fail("expected a number above 0");
+    if (*this && Number() <= 0) Fail("expected a number above 0");
     return Number(ifAbsent);
 }
 
@@ -67,28 +56,22 @@ float SourceNode::NumberIn(const std::string& text) const {
 }
 
 bool SourceNode::Flag() const {
-    if (_exists && Text() != "true" && Text() != "false") Fail("expected true or false");
-    return _exists && Text() == "true";
+    return *this && _node->Bool();
 }
 
 std::vector<SourceNode> SourceNode::Items() const {
     std::vector<SourceNode> items;
     if (IsList()) {
-        for (const YAML::Node& item : _node) items.push_back(Child(item));
-    } else if (_exists) {
+        for (const ContentNode& item : _node->Items()) items.push_back(Within(item));
+    } else if (*this) {
         items.push_back(*this);
     }
     return items;
 }
 
 std::vector<SourceNode::Entry> SourceNode::Entries() const {
-    if (_exists && !IsMap()) Fail("expected a map of keys and values");
     std::vector<Entry> entries;
-    std::set<std::string> seen;
-    for (const auto& entry : _node) {
-        const SourceNode key = Child(entry.first);
-        if (!seen.insert(key.Text()).second) key.Fail(fmt::format("'{}' is given twice", key.Text()));
-        entries.emplace_back(key, key.Child(entry.second));
-    }
+    if (!*this) return entries;
+    for (const ContentNode& entry : _node->Entries()) entries.emplace_back(Within(entry, Role::Key), Within(entry));
     return entries;
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <yaml-cpp/yaml.h>
-
+#include "engine/core/ContentNode.h"
 #include "tools/bake/Source.h"
 
-/// A value in a YAML source that knows where it stands. Asking for the wrong kind of value throws a BakeError.
+/// A `ContentNode` as the baking steps like it: it keeps its document alive, knows its source file, and may stand for
+/// a key or for a value that was left out. Asking for the wrong kind of value throws with the file and line.
 class SourceNode {
 public:
     using Entry = std::pair<SourceNode, SourceNode>;
@@ -23,9 +24,9 @@ public:
     [[noreturn]] void Fail(const std::string& reason) const;
 
     /// False for the value of a key that is not there.
-    explicit operator bool() const { return _exists; }
-    bool IsMap() const { return _node.IsMap(); }
-    bool IsList() const { return _node.IsSequence(); }
+    explicit operator bool() const { return _role != Role::Absent; }
+    bool IsMap() const { return _role == Role::Value && _node->IsMap(); }
+    bool IsList() const { return _role == Role::Value && _node->IsList(); }
 
     SourceNode operator[](const std::string& key) const;
     SourceNode Required(const std::string& key) const;
@@ -33,7 +34,7 @@ public:
 
     std::string Text() const;
     float Number() const { return NumberIn(Text()); }
-    float Number(float ifAbsent) const { return _exists ? Number() : ifAbsent; }
+    float Number(float ifAbsent) const { return *this ? Number() : ifAbsent; }
     float Positive(float ifAbsent) const;
     /// Reads a number from a piece of this value's text.
     float NumberIn(const std::string& text) const;
@@ -45,11 +46,13 @@ public:
     std::vector<Entry> Entries() const;
 
 private:
-    SourceNode(Source file, const YAML::Node& node, int line, bool exists = true);
-    SourceNode Child(const YAML::Node& node) const;
+    enum class Role { Value, Key, Absent };
+
+    SourceNode(Source file, std::shared_ptr<const ContentNode> node, Role role);
+    SourceNode Within(const ContentNode& node, Role role = Role::Value) const;
 
     Source _file;
-    const YAML::Node _node;  // Assigning to a node would write through to the document.
-    int _line;
-    bool _exists;
+    /// For a key, its entry; for an absent value, the map that lacks it.
+    std::shared_ptr<const ContentNode> _node;
+    Role _role;
 };

@@ -115,7 +115,7 @@ TEST_F(PoseTest, ABadSourceStopsTheBakeWithItsPlaceAndReason) {
         {"animations: {1: jump}", "there is no move 'jump'"},
         {"animations: {1: {play: 1}}", "plays itself"},
         {"animations: {1: {length: 1, horn: {x: 1}}}", "no bone 'horn'"},
-        {"animations: {1: {length: 1, body: {turn: 1}}}", "unknown key 'turn'"},
+        {"animations: {1: {length: 1, body: {turn: 1}}}", "unknown entry 'turn'"},
         {"animations: {1: {length: 1, body: {x: {1.5: 1}}}}", "from 0 to 1"},
         {"animations: {1: {length: 1, body: {x: [0, 1 softly]}}}", "no ease 'softly'"},
         {"animations: {1: {body: {x: 1}}}", "'length' is missing"},

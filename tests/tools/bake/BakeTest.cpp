@@ -27,7 +27,8 @@ std::string BakeTest::Baked(const std::string& file) const {
 }
 
 BakeTest::Outcome BakeTest::TryBake(const std::string& arguments) const {
-    return Shell(fmt::format("'{}' --content '{}' --output '{}' {}", BAKER, SourcePath(""), BakedPath(""), arguments));
+    return Shell(
+        fmt::format("'{}' --content '{}' --output '{}' {}", BAKE_PROGRAM, SourcePath(""), BakedPath(""), arguments));
 }
 
 std::set<std::string> BakeTest::Bake() const {

@@ -26,7 +26,7 @@ TEST_F(Freshness, DependsOnContentNotOnTimesOrPlaces) {
 
     const TemporaryFolder elsewhere;
     fs::copy(SourcePath(".."), elsewhere.Path(), fs::copy_options::recursive);
-    const Outcome copy = Shell("cd '" + elsewhere.Path() + "' && '" BAKER "' --output baked");
+    const Outcome copy = Shell("cd '" + elsewhere.Path() + "' && '" BAKE_PROGRAM "' --output baked");
     EXPECT_TRUE(copy.isGood);
     EXPECT_EQ(copy.output, "");
 }

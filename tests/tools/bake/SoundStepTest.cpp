@@ -140,7 +140,7 @@ TEST_F(SoundStep, ATuneLastsItsBarsAndRingsOnIntoItsStart) {
 
 TEST_F(SoundStep, FaultsNameTheirLine) {
     ExpectFaults("x.sounds.yaml", {{"\na: {ko: 안녕}", "x.sounds.yaml:2: this line has no 'en'"},
-                                   {"a: {ko: 안녕, en: Hello, friend}", "unknown key 'friend'"},
+                                   {"a: {ko: 안녕, en: Hello, friend}", "unknown entry 'friend'"},
                                    {"a: {ko: 안녕, en: Hello there my friend, within: 0.8}", "x#a.en: it lasts"},
                                    {"a: {sox: synth 1 sine 400, notes: c}", "expected exactly one of"},
                                    {"\na: {sox: synth 1 sine 400 wobble}", "x.sounds.yaml:2: x#a: sox failed"},
