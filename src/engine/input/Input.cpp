@@ -1,0 +1,91 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+InputState& State() {
+    return InputSystem::Get().state;
+}
+
+const Touch* PressOf(MouseButton button) {
+    return State().Find(-1 - int(button));
+}
+
+bool WentDown(const Touch* press) {
+    return press && press->phase == TouchPhase::Began;
+}
+
+bool IsHeld(const Touch* press) {
+    return press && !press->IsOver();
+}
+
+bool WentUp(const Touch* press) {
+    return press && press->IsOver();
+}
+
+}  // namespace
+
+bool Input::PointerWentDown() {
+    return WentDown(State().Primary());
+}
+
+bool Input::IsPointerHeld() {
+    return IsHeld(State().Primary());
+}
+
+bool Input::PointerWentUp() {
+    return WentUp(State().Primary());
+}
+
+glm::vec2 Input::PointerPosition() {
+    return State().PointerPosition();
+}
+
+std::span<const Touch> Input::Touches() {
+    return State().Touches();
+}
+
+bool Input::IsMultiTouchEnabled() {
+    return State().multiTouch;
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    State().multiTouch = enabled;
+}
+
+bool Input::IsMousePresent() {
+    return InputSystem::Get().isMousePresent;
+}
+
+glm::vec2 Input::MousePosition() {
+    return State().MousePosition();
+}
+
+bool Input::MouseButtonWentDown(MouseButton button) {
+    return WentDown(PressOf(button));
+}
+
+bool Input::IsMouseButtonHeld(MouseButton button) {
+    return IsHeld(PressOf(button));
+}
+
+bool Input::MouseButtonWentUp(MouseButton button) {
+    return WentUp(PressOf(button));
+}
+
+float Input::MouseScrollWheel() {
+    return State().Wheel();
+}
+
+bool Input::KeyWentDown(Key key) {
+    return State().StateOf(key).wentDown;
+}
+
+bool Input::IsKeyHeld(Key key) {
+    return State().StateOf(key).held;
+}
+
+bool Input::KeyWentUp(Key key) {
+    return State().StateOf(key).wentUp;
+}
