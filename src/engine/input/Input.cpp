@@ -9,7 +9,7 @@ InputState& State() {
 }
 
 const Touch* PressOf(MouseButton button) {
-    return State().Find(-1 - int(button));
+    return State().Find(Touch::LEFT_MOUSE_ID - int(button));
 }
 
 bool WentDown(const Touch* press) {

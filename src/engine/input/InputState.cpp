@@ -128,10 +128,10 @@ bool InputState::Press(const InputEvent& event) {
     if (primary && !multiTouch) return true;
 
     const bool isMouse = event.kind == Kind::MouseDown;
-    const int fingerId = isMouse ? -1 - int(event.id) : FreeFingerId();
+    const int fingerId = isMouse ? Touch::LEFT_MOUSE_ID - int(event.id) : FreeFingerId();
     _presses.push_back({fingerId, TouchPhase::Began, event.position});
     _sources.push_back(source);
-    if (!_primary && fingerId >= -1) _primary = fingerId;
+    if (!_primary && fingerId >= Touch::LEFT_MOUSE_ID) _primary = fingerId;
     if (isMouse) _mousePosition = event.position;
     _isMouseInUse = isMouse;
     return true;
