@@ -1,18 +1,22 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routines.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/input/InputSystem.h"
 #include "engine/net/Network.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeletons.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 /// Each service may use those above it, also while it shuts down.
 struct Engine::Services {
@@ -27,6 +31,10 @@ struct Engine::Services {
     Network network;
     Platform platform;
     Graphics graphics;
+    InputSystem input;
+    AudioSystem audio;
+    PhysicsSystem physics;
+    UiSystem ui;
 
     Skeletons skeletons;
     Tweens tweens;
@@ -48,6 +56,7 @@ Engine::~Engine() {
 void Engine::Frame(double realSeconds) {
     Services& s = *_services;
     s.time.BeginFrame(realSeconds);
+    s.input.BeginFrame();
     s.platform.DeliverMessages();
     s.network.Poll();
     s.scenes.Update();
@@ -55,9 +64,14 @@ void Engine::Frame(double realSeconds) {
     s.world.StartComponents();
 
     while (s.time.NextFixedStep()) {
+        s.physics.BeginStep();
         s.world.FixedUpdate();
+        s.physics.Step();
     }
+    s.physics.Interpolate();
 
+    s.ui.Dispatch();
+    s.physics.DispatchPointer();
     s.world.Update();
     s.routines.Update();
     s.tweens.Update();
@@ -67,11 +81,14 @@ void Engine::Frame(double realSeconds) {
     Graphics::Draw();
     s.routines.EndFrame();
     s.world.DestroyDoomed();
+    s.audio.Update(Time::RealDelta());
     s.storage.EndFrame();
 }
 
 void Engine::SetInBackground(bool isInBackground) {
     if (std::exchange(_isInBackground, isInBackground) == isInBackground) return;
+    if (isInBackground) _services->input.Push(InputEvent::CancelAll());
+    _services->audio.SetSuspended(isInBackground);
     _services->world.ReportPause(isInBackground);
     _services->storage.GetPreferences().Save();
 }

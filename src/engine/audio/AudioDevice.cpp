@@ -50,9 +50,12 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     const MutedErrorStream muted;
     const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,       //
-        ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,        //
-        ALC_FREQUENCY,            LOOPBACK_SAMPLE_RATE,  //
+        ALC_FORMAT_CHANNELS_SOFT,
+        ALC_STEREO_SOFT,  //
+        ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,  //
+        ALC_FREQUENCY,
+        LOOPBACK_SAMPLE_RATE,  //
         0,
     };
     return Activate({alcLoopbackOpenDeviceSOFT(nullptr)}, attributes);

@@ -7,6 +7,7 @@
 #include "engine/graphics/Batcher.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/text/Fonts.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ struct Raster {
 }  // namespace
 
 Rect Text::Box() const {
-    return Rect::FromCenter({0, 0}, size);
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    return rect && !rect->LocalRect().IsEmpty() ? rect->LocalRect() : Rect::FromCenter({0, 0}, size);
 }
 
 const TextLayout& Text::Layout() const {

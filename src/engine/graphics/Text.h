@@ -37,6 +37,7 @@ public:
     Color outlineColor = Color::BLACK;
 
     void SetText(const std::string& newText) { text = newText; }
+    /// The rectangle of the object's `RectTransform` if that has a size; else `size` around its position.
     Rect Box() const;
     /// The lines as they are set now: their size, their font size after shrinking, and whether they fit.
     const TextLayout& Layout() const;

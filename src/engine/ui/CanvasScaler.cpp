@@ -8,7 +8,7 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 }
 
 float CanvasScaler::ScaleFactor() const {
-    const Vec2 ratio = Vec2(Screen::Size()) / referenceResolution;
+    const Vec2 ratio = Screen::Size() / referenceResolution;
     return std::pow(ratio.x, 1 - _matchWidthOrHeight) * std::pow(ratio.y, _matchWidthOrHeight);
 }
 
@@ -17,7 +17,7 @@ std::string CanvasScaler::CheckFields() const {
 }
 
 void CanvasScaler::Fit() {
-    const Vec2 size = Vec2(Screen::Size()) / ScaleFactor();
+    const Vec2 size = Screen::Size() / ScaleFactor();
     const Ref<RectTransform> rect = GetRectTransform();
     if (rect->Size() != size) rect->SetLocalRect(Rect::FromCenter(referenceResolution / 2.f, size));
 }

@@ -11,16 +11,13 @@ bool Graphic::TakesPressAt(Vec2 worldPoint) const {
 }
 
 void Graphic::Awake() {
-    Drawable::Awake();
     _rect = RectTransform::Of(object);
 }
 
 void Graphic::OnEnable() {
-    Drawable::OnEnable();
     UiSystem::Get().graphics.emplace_back(this);
 }
 
 void Graphic::OnDisable() {
     std::erase(UiSystem::Get().graphics, Ref(this));
-    Drawable::OnDisable();
 }

@@ -19,6 +19,7 @@ public:
     bool TakesPressAt(Vec2 worldPoint) const;
 
     Rect LocalBounds() const override { return GetRectTransform()->LocalRect(); }
+    Color Tint() const override { return color * stateTint; }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

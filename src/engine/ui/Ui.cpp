@@ -1,5 +1,7 @@
 #include "engine/ui/Ui.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/input/InputSystem.h"
@@ -20,9 +22,15 @@ bool Ui::IsPointerOver(int pointerId) {
 
 Ref<SceneObject> Ui::Raycast(Vec2 screenPoint) {
     const Vec2 point = Camera::MainView().ScreenToWorld(screenPoint);
-    Ref<Graphic> front;
+    std::vector<const Drawable*> hits;
     for (const Ref<Graphic>& graphic : UiSystem::Get().graphics) {
-        if (graphic->TakesPressAt(point) && (!front || DrawOrder::IsInFront(*graphic, *front))) front = graphic;
+        if (graphic->TakesPressAt(point)) hits.push_back(graphic.Get());
     }
-    return front ? front->object : nullptr;
+    if (hits.empty()) return {};
+    if (hits.size() == 1) return hits.front()->object;
+
+    DrawOrder order;
+    const std::vector<Drawable*>& backToFront = order.Sort();
+    const auto front = std::find_first_of(backToFront.rbegin(), backToFront.rend(), hits.begin(), hits.end());
+    return front == backToFront.rend() ? nullptr : (*front)->object;
 }

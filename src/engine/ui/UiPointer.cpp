@@ -38,7 +38,8 @@ void UiPointer::Release(bool isCanceled) {
     const Handlers<DragHandler> dragged = std::exchange(_dragged, {});
 
     PointerEventData event = _event;
-    event.isClick = !isCanceled && pressed && Handlers<PointerHandler>::Nearest(event.over).Carrier() == pressed.Carrier();
+    event.isClick =
+        !isCanceled && pressed && Handlers<PointerHandler>::Nearest(event.over).Carrier() == pressed.Carrier();
     pressed.Call(&PointerHandler::OnPointerUp, event);
     if (event.isClick) pressed.Call(&PointerHandler::OnPointerClick, event);
     if (std::exchange(_isDragging, false)) dragged.Call(&DragHandler::OnEndDrag, event);

@@ -1,11 +1,11 @@
-#include "engine/input/InputState.h"
-
 #include <map>
 #include <random>
 #include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include "engine/input/InputState.h"
 
 namespace {
 
@@ -37,21 +37,33 @@ TEST(InputState, EventsOfOneFrameAreSpreadSoThatNoPressIsLost) {
         std::vector<InputEvent> events;
         const char* frames;
     } cases[] = {
-        {"quick swipe", true, {E::FingerDown(77, {1, 0}), E::FingerMove(77, {2, 0}), E::FingerUp(77, {3, 0})},
+        {"quick swipe",
+         true,
+         {E::FingerDown(77, {1, 0}), E::FingerMove(77, {2, 0}), E::FingerUp(77, {3, 0})},
          "[*0 began 1][*0 ended 3]"},
-        {"two quick taps", false,
+        {"two quick taps",
+         false,
          {E::FingerDown(7, {1, 0}), E::FingerUp(7, {1, 0}), E::FingerDown(8, {2, 0}), E::FingerUp(8, {2, 0})},
          "[*0 began 1][*0 ended 1][*0 began 2][*0 ended 2]"},
-        {"two fingers", true, {E::FingerDown(7, {1, 0}), E::FingerDown(8, {2, 0}), E::FingerUp(7, {1, 0})},
+        {"two fingers",
+         true,
+         {E::FingerDown(7, {1, 0}), E::FingerDown(8, {2, 0}), E::FingerUp(7, {1, 0})},
          "[*0 began 1, 1 began 2][*0 ended 1, 1 still 2]"},
-        {"second finger ignored to its end", false,
+        {"second finger ignored to its end",
+         false,
          {E::FingerDown(7, {1, 0}), E::FingerDown(8, {2, 0}), E::FingerUp(7, {1, 0}), E::FingerMove(8, {3, 0})},
          "[*0 began 1][*0 ended 1]"},
-        {"lost release", true, {E::FingerDown(7, {1, 0}), E::FingerDown(7, {2, 0})},
+        {"lost release",
+         true,
+         {E::FingerDown(7, {1, 0}), E::FingerDown(7, {2, 0})},
          "[*0 began 1][*0 canceled 1][*0 began 2]"},
-        {"click, then the mouse moves on", true,
-         {E::MouseDown(LEFT, {1, 0}), E::MouseUp(LEFT, {1, 0}), E::MouseMove({9, 0})}, "[*-1 began 1][*-1 ended 1]"},
-        {"right button", true, {E::MouseDown(MouseButton::Right, {1, 0}), E::MouseMove({2, 0})},
+        {"click, then the mouse moves on",
+         true,
+         {E::MouseDown(LEFT, {1, 0}), E::MouseUp(LEFT, {1, 0}), E::MouseMove({9, 0})},
+         "[*-1 began 1][*-1 ended 1]"},
+        {"right button",
+         true,
+         {E::MouseDown(MouseButton::Right, {1, 0}), E::MouseMove({2, 0})},
          "[-2 began 1][-2 moved 2]"},
         {"strays", true, {E::FingerMove(7, {1, 0}), E::FingerUp(7, {1, 0}), E::MouseUp(LEFT, {1, 0})}, ""},
     };
