@@ -13,14 +13,14 @@ constexpr float TOLERANCE = 1e-4f;
 Ref<TrackEntry> AnimationState::Set(int index, std::shared_ptr<const Animation> animation, bool loop) {
     Track& track = _tracks[index];
     track.queue.clear();
-    Start(track, std::make_unique<TrackEntry>(std::move(animation), loop));
+    Start(track, std::make_unique<TrackEntry>(std::move(animation), loop, _revision));
     return track.current.get();
 }
 
 Ref<TrackEntry> AnimationState::Add(int index, std::shared_ptr<const Animation> animation, bool loop) {
     Track& track = _tracks[index];
     if (!track.current) return Set(index, std::move(animation), loop);
-    return track.queue.emplace_back(std::make_unique<TrackEntry>(std::move(animation), loop)).get();
+    return track.queue.emplace_back(std::make_unique<TrackEntry>(std::move(animation), loop, _revision)).get();
 }
 
 Ref<TrackEntry> AnimationState::Current(int index) const {
@@ -36,6 +36,7 @@ void AnimationState::ClearTrack(int index) {
     Track& track = _tracks[index];
     if (track.current) _ended.push_back(std::move(track.current));
     track = {};
+    ++_revision;
 }
 
 void AnimationState::ClearTracks() {
@@ -43,6 +44,7 @@ void AnimationState::ClearTracks() {
 }
 
 void AnimationState::SkipFades() {
+    ++_revision;
     for (auto& [index, track] : _tracks) {
         track.fadingOut.clear();
         if (track.current) track.current->_playhead.age = 0;
@@ -59,12 +61,14 @@ void AnimationState::Start(Track& track, std::unique_ptr<TrackEntry> entry) {
     }
     if (entry->_playhead.fadeSeconds <= 0) track.fadingOut.clear();
     track.current = std::move(entry);
+    ++_revision;
     onStart(track.current.get());
 }
 
 void AnimationState::Advance(float seconds, float timeScale) {
     for (auto& [index, track] : _tracks) {
         if (!track.current) continue;
+        ++_revision;
         Fade(track, seconds, timeScale);
         if (seconds * timeScale > 0) Play(track, seconds * timeScale);
     }
@@ -79,6 +83,7 @@ void AnimationState::Play(Track& track, float seconds) {
             const float left = entry.Duration() - entry._playhead.time;
             const bool reachesEnd = seconds >= left - TOLERANCE;
             entry._playhead.time = reachesEnd ? entry.Duration() : entry._playhead.time + seconds;
+            ++_revision;
             if (!RaiseEvents(track, entry) || !reachesEnd) return;
 
             seconds = std::max(seconds - left, 0.f);

@@ -33,6 +33,8 @@ public:
     /// Plays `seconds * timeScale` of the animations and raises their events. Cross-fades ignore the time scale, so
     /// that a frozen skeleton still shows the animation that it was given.
     void Advance(float seconds, float timeScale);
+    /// Changes whenever `Apply` may give another pose.
+    uint64_t Revision() const { return _revision; }
     /// Poses all tracks, each over the lower ones.
     void Apply(LocalPose& pose) const;
 
@@ -56,4 +58,5 @@ private:
     std::vector<std::unique_ptr<TrackEntry>> _ended;
     std::map<std::pair<std::string, std::string>, float> _mixes;
     float _defaultMix = 0;
+    uint64_t _revision = 0;
 };

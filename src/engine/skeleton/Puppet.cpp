@@ -12,7 +12,8 @@ Puppet::Puppet(Asset<SkeletonData> data, const AnimationState& state)
 void Puppet::Reset() {
     _held = LocalPose(_data->GetRig());
     _forcedVariants.clear();
-    Unpin();
+    _pins.clear();
+    Invalidate();
 }
 
 void Puppet::Pin(int bone, Vec2 position) {
@@ -21,8 +22,8 @@ void Puppet::Pin(int bone, Vec2 position) {
 }
 
 void Puppet::Unpin() {
+    if (!_pins.empty()) Invalidate();
     _pins.clear();
-    Invalidate();
 }
 
 void Puppet::ForceVariant(int slot, std::optional<int> variant) {
@@ -39,18 +40,19 @@ LocalPose Puppet::Animated() const {
 }
 
 const Pose& Puppet::CurrentPose() {
-    if (_isPosed) return _pose;
+    if (_posedRevision == _state.Revision()) return _pose;
     LocalPose local = Animated();
     for (const auto& [slot, variant] : _forcedVariants) local.variants[slot] = variant;
     _pose.Resolve(local);
     for (const auto& [bone, position] : _pins) _pose.Pin(bone, position, local);
-    _isPosed = true;
+    _posedRevision = _state.Revision();
+    _isShaped = false;
     return _pose;
 }
 
 void Puppet::Shape() {
-    if (_isShaped) return;
     const Pose& pose = CurrentPose();
+    if (_isShaped) return;
     std::optional<Rect> bounds;
     for (int part = 0; part < std::ssize(_points); ++part) {
         _points[part].clear();

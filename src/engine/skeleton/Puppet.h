@@ -15,8 +15,6 @@ public:
     /// `state` has to outlive the puppet.
     Puppet(Asset<SkeletonData> data, const AnimationState& state);
 
-    /// The animation state has changed.
-    void Invalidate() { _isPosed = _isShaped = false; }
     /// Keeps the animations' present pose for when no track is playing.
     void HoldPose() { _held = Animated(); }
     /// Forgets the held pose, the pins and the forced variants.
@@ -31,6 +29,7 @@ public:
     void Draw(Batcher& batcher);
 
 private:
+    void Invalidate() { _posedRevision.reset(); }
     LocalPose Animated() const;
     void Shape();
 
@@ -41,7 +40,7 @@ private:
     std::map<int, int> _forcedVariants;
 
     Pose _pose;
-    bool _isPosed = false;
+    std::optional<uint64_t> _posedRevision;
     std::vector<std::vector<Vec2>> _points;  ///< Of each part's mesh; none for a part that does not show.
     Rect _bounds;
     bool _isShaped = false;

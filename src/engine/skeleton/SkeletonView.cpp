@@ -15,7 +15,6 @@ void SkeletonView::Awake() {
 void SkeletonView::OnEnable() {
     // A pooled actor that comes back must not fade out of the pose in which it vanished.
     State().SkipFades();
-    Invalidate();
     Skeletons::Get().Add(this);
 }
 
@@ -38,13 +37,11 @@ void SkeletonView::SetSkeleton(Asset<SkeletonData> skeleton) {
 
 Ref<TrackEntry> SkeletonView::SetAnimation(std::string_view name, bool loop, int track) {
     const auto animation = FindAnimation(name);
-    Invalidate();
     return animation ? State().Set(track, animation, loop) : nullptr;
 }
 
 Ref<TrackEntry> SkeletonView::AddAnimation(std::string_view name, bool loop, int track) {
     const auto animation = FindAnimation(name);
-    Invalidate();
     return animation ? State().Add(track, animation, loop) : nullptr;
 }
 
@@ -59,13 +56,11 @@ std::string SkeletonView::AnimationName(int track) const {
 void SkeletonView::ClearTrack(int track) {
     if (_skeleton) GetPuppet().HoldPose();
     State().ClearTrack(track);
-    Invalidate();
 }
 
 void SkeletonView::ClearTracks() {
     if (_skeleton) GetPuppet().HoldPose();
     State().ClearTracks();
-    Invalidate();
 }
 
 void SkeletonView::SetToSetupPose() {
@@ -107,7 +102,6 @@ void SkeletonView::Draw(Batcher& batcher) {
 void SkeletonView::Advance(float seconds) {
     if (_puppet) _puppet->Unpin();
     State().Advance(seconds, timeScale);
-    Invalidate();
     onPosed();
 }
 
@@ -136,8 +130,4 @@ AnimationState& SkeletonView::State() const {
 Puppet& SkeletonView::GetPuppet() const {
     if (!_puppet) _puppet = std::make_unique<Puppet>(_skeleton, State());
     return *_puppet;
-}
-
-void SkeletonView::Invalidate() {
-    if (_puppet) _puppet->Invalidate();
 }

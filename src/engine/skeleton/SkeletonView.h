@@ -75,7 +75,6 @@ private:
     /// Starts the authored animation on first use, which may come before `Awake`.
     AnimationState& State() const;
     Puppet& GetPuppet() const;
-    void Invalidate();
 
     Asset<SkeletonData> _skeleton;
     /// What plays from the start; none if empty.

@@ -7,4 +7,5 @@ void TrackEntry::SetTrackTime(float seconds) {
     const std::vector<AnimationEvent>& events = _playhead.animation->events;
     _nextEvent = std::ranges::lower_bound(events, _playhead.time, {}, &AnimationEvent::time) - events.begin();
     if (_playhead.time < Duration()) _isFinished = false;
+    ++_revision;
 }

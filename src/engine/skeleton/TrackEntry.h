@@ -18,7 +18,9 @@ public:
     /// With the name of each event that the animation passes.
     Event<std::string> onEvent;
 
-    TrackEntry(std::shared_ptr<const Animation> animation, bool loop) : _playhead{std::move(animation), loop} {}
+    /// `revision` is that of the state which owns the entry.
+    TrackEntry(std::shared_ptr<const Animation> animation, bool loop, uint64_t& revision)
+        : _playhead{std::move(animation), loop}, _revision(revision) {}
 
     const std::string& Name() const { return _playhead.animation->name; }
     /// Seconds of one pass.
@@ -45,6 +47,7 @@ private:
     };
 
     Playhead _playhead;
+    uint64_t& _revision;
     size_t _nextEvent = 0;
     bool _isFinished = false;
 };

@@ -101,6 +101,8 @@ TEST_F(TrackTest, TimeFollowsBothScalesAndStandsWhileInactive) {
     view->object->SetActive(false);
     Wait(1);
     EXPECT_NEAR(BodyX(), 25, 0.1);
+    view->Current()->SetTrackTime(0.75f);
+    EXPECT_NEAR(BodyX(), 75, 0.1);
 }
 
 TEST_F(TrackTest, CrossFadesEvenWhenFrozenButNotOnReturning) {
