@@ -7,13 +7,14 @@
 
 namespace {
 
+/// `tint` has to be declared before `uv`: the fast path of Mesa 22's software renderer takes the first as the colour.
 constexpr const char* VERTEX_SOURCE = R"(#version 300 es
 uniform vec2 pixelToClip;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
-out vec2 uv;
 out vec4 tint;
+out vec2 uv;
 void main() {
     gl_Position = vec4(position * pixelToClip - 1.0, 0.0, 1.0);
     uv = vertexUv;
@@ -24,8 +25,8 @@ constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 uniform float cutoff;
-in vec2 uv;
 in vec4 tint;
+in vec2 uv;
 out vec4 color;
 )";
 
