@@ -39,6 +39,12 @@ public:
     Ref<TrackEntry> SetAnimation(std::string_view name, bool loop, int track = 0);
     /// Queues it to start when the one before ends, or ends its current loop; at once on an empty track.
     Ref<TrackEntry> AddAnimation(std::string_view name, bool loop, int track = 0);
+    /// Plays `once` and then loops `idle`; gives the entry of `once`.
+    Ref<TrackEntry> PlayOnceThenLoop(std::string_view once, std::string_view idle) {
+        const Ref<TrackEntry> entry = SetAnimation(once, false);
+        AddAnimation(idle, true);
+        return entry;
+    }
     /// Empty for an empty track. An animation that has played through stays current until it is replaced.
     Ref<TrackEntry> Current(int track = 0) const;
     /// The name of `Current`, or "".
