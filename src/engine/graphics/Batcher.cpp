@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/graphics/BentGrid.h"
+
 namespace {
 
 /// At more than two texels to the pixel each way, plain filtering starts to skip texels.
 constexpr float MINIFIED_TEXELS_PER_PIXEL = 4;
+/// How far a grid may stray from its true shape, in pixels.
+constexpr float GRID_TOLERANCE = 0.7f;
 constexpr float MOST_TILES = 256;
 /// A pixel belongs to the triangle that holds its centre.
 constexpr float COVER_SLACK = 0.49f;
@@ -109,17 +113,25 @@ void Batcher::AddQuad(const Texture* texture, const Rect& box, const Rect& uv, C
 
 void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
                            std::span<const uint16_t> indices) {
-    std::vector<PixelVertex> corners, triangles;
-    corners.reserve(vertices.size());
-    for (const Vertex& vertex : vertices) {
-        corners.push_back({_toPixels.Point(vertex.position), vertex.uv, Premultiplied(vertex.color)});
-    }
+    std::vector<PixelVertex> triangles;
     triangles.reserve(indices.size());
-    for (const uint16_t index : indices.first(indices.size() / 3 * 3)) triangles.push_back(corners.at(index));
+    Color color;
+    Color32 premultiplied = Premultiplied(color);
+    for (const uint16_t index : indices.first(indices.size() / 3 * 3)) {
+        if (index >= vertices.size()) throw std::out_of_range("a triangle names a vertex that is not there");
+        const Vertex& vertex = vertices[index];
+        if (vertex.color != color) premultiplied = Premultiplied(color = vertex.color);
+        triangles.push_back({_toPixels.Point(vertex.position), vertex.uv, premultiplied});
+    }
 
     DrawState state = _state;
     state.texture = texture;
     _list.Add(state, triangles, IsMinified(texture, triangles));
+}
+
+void Batcher::AddGrid(const Texture* texture, std::span<const Vertex> vertices, int rowLength) {
+    const float scale = std::max(glm::length(_toPixels.x), glm::length(_toPixels.y));
+    AddTriangles(texture, vertices, TriangulateBentGrid(vertices, rowLength, GRID_TOLERANCE / scale));
 }
 
 void Batcher::AddRectangle(const Texture* texture, const Affine& toPixels, const Rect& box, const Rect& uv,

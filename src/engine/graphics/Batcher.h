@@ -6,12 +6,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/DrawMode.h"
 #include "engine/graphics/Sprite.h"
-
-struct Vertex {
-    Vec2 position{0};
-    Vec2 uv{0};
-    Color color;
-};
+#include "engine/graphics/Vertex.h"
 
 /// What a `Drawable` draws with. Positions are in its object's local space, and colours are multiplied by its tint.
 /// A texture has to live until the frame is drawn; a null texture draws plain colour.
@@ -27,6 +22,8 @@ public:
     void AddQuad(const Texture* texture, const Rect& box, const Rect& uv, Color color = {});
     /// Three indices to a triangle.
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
+    /// A regular grid that has been bent, row by row. It is drawn with no more triangles than its bends need.
+    void AddGrid(const Texture* texture, std::span<const Vertex> vertices, int rowLength);
 
     /// From local space to the pixels of the camera's viewport.
     const Affine& LocalToPixels() const { return _toPixels; }

@@ -1,10 +1,26 @@
 #include "engine/platform/Platform.h"
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/scene/World.h"
 
-Platform::Platform() : _device(std::make_unique<SimulatedDevice>()) {}
+namespace {
+
+/// Left alone, glibc learns from the first decoded picture to keep blocks of that size, and never gives them back.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
+}  // namespace
+
+Platform::Platform() : _device(std::make_unique<SimulatedDevice>()) {
+    ReturnLargeBlocksToTheSystem();
+}
 
 void Platform::QueueMessage(std::string objectName, std::string method) {
     _messages.push_back({std::move(objectName), std::move(method)});

@@ -84,15 +84,11 @@ PartMesh::PartMesh(const Rig& rig, const RigPart& part, const Rect& area) : _bon
     const bool bends = _bones.size() > 1;
     const Vec2 size = area.Size();
     const int columns = bends ? CellsAcross(size.x) : 1, rows = bends ? CellsAcross(size.y) : 1;
+    _rowLength = columns + 1;
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
             const Vec2 inDrawing = area.min + size * Vec2(column, row) / Vec2(columns, rows);
             _points.push_back({inDrawing, part.fromDrawing.Point(inDrawing)});
-            if (row == rows || column == columns) continue;
-            const int here = row * (columns + 1) + column, below = here + columns + 1;
-            for (int index : {here, here + 1, below, below, here + 1, below + 1}) {
-                _triangles.push_back(static_cast<uint16_t>(index));
-            }
         }
     }
     if (!bends) return;

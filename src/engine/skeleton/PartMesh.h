@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/skeleton/Pose.h"
 
-/// The triangles that a part's picture is stretched over: two for a stiff part, a grid for one that bends.
+/// The grid that a part's picture is stretched over: one cell for a stiff part, many for one that bends.
 class PartMesh {
 public:
     struct Point {
@@ -17,7 +16,8 @@ public:
     PartMesh(const Rig& rig, const RigPart& part, const Rect& area);
 
     const std::vector<Point>& Points() const { return _points; }
-    const std::vector<uint16_t>& Triangles() const { return _triangles; }
+    /// The points run row by row.
+    int RowLength() const { return _rowLength; }
 
     /// Replaces `positions` with where the points lie in that pose.
     void Deform(const Pose& pose, std::vector<Vec2>& positions) const;
@@ -25,6 +25,6 @@ public:
 private:
     std::vector<int> _bones;
     std::vector<Point> _points;
+    int _rowLength = 0;
     std::vector<float> _weights;  ///< For each point, how far it follows each bone after the first.
-    std::vector<uint16_t> _triangles;
 };

@@ -77,6 +77,6 @@ void Puppet::Draw(Batcher& batcher) {
         const Color tint = _pose.Tint(_data->GetRig().parts[part].bones.back());
         vertices.clear();
         for (size_t i = 0; i < picture.uvs.size(); ++i) vertices.push_back({_points[part][i], picture.uvs[i], tint});
-        batcher.AddTriangles(picture.sprite->GetTexture().get(), vertices, picture.mesh.Triangles());
+        batcher.AddGrid(picture.sprite->GetTexture().get(), vertices, picture.mesh.RowLength());
     }
 }

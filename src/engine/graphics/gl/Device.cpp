@@ -156,6 +156,7 @@ void Device::Finish() {
 
 void Device::Clear(const DrawList& list, glm::ivec2 windowSize, const PixelRect& viewport, Color32 background) {
     const bool hasBars = viewport != PixelRect{0, 0, windowSize.x, windowSize.y};
+    // One clear of the whole window is cheaper than one for each bar.
     if (hasBars) Fill({0, 0, windowSize.x, windowSize.y}, {});
     if (list.IsCovered()) return;
     Switch(GL_SCISSOR_TEST, hasBars);

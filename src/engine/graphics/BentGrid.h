@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/Vertex.h"
+
+/// Triangles for a regular grid that has been bent, given row by row with `rowLength` vertices to a row. They pass
+/// over as many grid lines as they can without moving any vertex by more than `tolerance`.
+std::vector<uint16_t> TriangulateBentGrid(std::span<const Vertex> vertices, int rowLength, float tolerance);

@@ -1,0 +1,134 @@
+#include <thread>
+
+#include "engine/graphics/DrawingTest.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteView.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+class TextureTest : public DrawingTest {
+protected:
+    static Ref<SpriteView> Show(Asset<Sprite> sprite, Vec2 position) {
+        const auto view = Spawn<SpriteView>();
+        view->sprite = std::move(sprite);
+        view->object->SetPosition(position);
+        return view;
+    }
+};
+
+}  // namespace
+
+TEST_F(TextureTest, ApplyUploadsOnlyTheBlockThatChanged) {
+    const auto cover = Texture::Create(Assets::Load<Texture>("quarters#it")->Pixels());
+    Show(Sprite::Create(cover, {0, 0}), {100, 100});
+    ExpectPixels({{112, 122, RED}, {175, 125, GREEN}});
+    const size_t before = Graphics::Stats().bytesUploaded;
+
+    cover->SetPixels({10, 20, 4, 3}, std::vector(12, Color::WHITE.WithAlpha(0.5f)));
+    cover->SetPixel(14, 20, Color::WHITE);
+    cover->SetPixel(-1, 500, Color::WHITE);
+    ExpectPixels({{112, 122, RED}});
+    cover->Apply();
+    ExpectPixels({{112, 122, {128, 128, 128}}, {114, 120, WHITE}, {114, 121, RED}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before, 5 * 3 * sizeof(Color32));
+
+    EXPECT_THROW(cover->GetPixels({98, 0, 3, 1}), std::out_of_range);
+    EXPECT_THROW(cover->SetPixels({0, 0, 2, 2}, std::vector<Color>(3)), std::out_of_range);
+}
+
+TEST_F(TextureTest, ASimulationDecodesOnlyWhatItReads) {
+    WriteSprite("glass", Bitmap(4, 4, {255, 0, 0, 128}));
+    WriteContent("white.0.png", "broken");
+    LoadScene("- {name: it, SpriteView: {sprite: white#it}}");
+    EXPECT_EQ(Find<SpriteView>("it")->sprite->Size(), Vec2(100, 100));
+    EXPECT_EQ(Assets::Load<Texture>("glass#it")->GetPixel(9, 9), Color::FromBytes(255, 0, 0, 128));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    Find("it")->SetPosition({100, 100});
+    Look();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("white.0.png")));
+}
+
+TEST_F(TextureTest, AHeldSceneIsUploadedOverFramesAtTheDisplaysDensityAndFreedWithIt) {
+    for (const char* name : {"one", "two"}) WriteSprite(name, Bitmap(1920, 1080, GREEN), 1.5f);
+    WriteContent("Held.scene.yaml", R"(
+- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}
+- {name: two, position: [640, 360], SpriteView: {sprite: two#it}}
+)");
+    OpenWindow();
+    Step(20);
+    const GraphicsStats before = Graphics::Stats();
+    constexpr size_t PAGE = 1280 * 720 * sizeof(Color32);
+
+    const auto load = Scenes::Load("Held");
+    load->AllowActivation(false);
+    for (const size_t expected : {PAGE, 2 * PAGE, 2 * PAGE}) {
+        Step();
+        EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, expected);
+    }
+    load->AllowActivation(true);
+    Step();
+    ExpectPixels({{0, 0, GREEN}, {1279, 719, GREEN}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, 2 * PAGE);
+
+    LoadScene("[]");
+    EXPECT_EQ(Graphics::Stats().liveTextures, before.liveTextures);
+}
+
+TEST_F(TextureTest, PagesAreReloadedSharperWhenTheScreenGrows) {
+    WriteSprite("fine", Bitmap(300, 300, RED), 1.5f);
+    Screen::SetSize(1280, 360);  // shown 360 pixels high, as in a window of half the size
+    OpenWindow();
+    Show(Assets::Load<Sprite>("fine#it"), {640, 360});
+    Step(20);
+    const size_t coarse = Graphics::Stats().textureBytes;
+
+    Screen::SetSize(1280, 720);
+    for (int tries = 0; tries < 5000 && Graphics::Stats().textureBytes == coarse; ++tries) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Graphics::Stats().textureBytes - coarse, (200 * 200 - 100 * 100) * sizeof(Color32));
+    ExpectPixels({{640, 360, RED}});
+}
+
+TEST_F(TextureTest, ThinLinesDrawnSmallStayEven) {
+    Bitmap stripes(400, 400);
+    for (int x = 0; x < 400; x += 2) stripes.Paste(Bitmap(1, 400, WHITE), x, 0);
+    WriteSprite("stripes", stripes);
+    Show(Assets::Load<Sprite>("stripes#it"), {640, 360})->object->SetLocalScale(0.3f);
+    const Bitmap picture = Look().Cropped({600, 360, 80, 1});
+    EXPECT_THAT(std::vector(picture.Pixels().begin(), picture.Pixels().end()), Each(Shows(Color32{128, 128, 128})));
+}
+
+TEST_F(TextureTest, AMostlyEmptySpriteIsDrawnOnlyWhereItHasPixels) {
+    Bitmap frame(1280, 720, RED);
+    frame.Paste(Bitmap(1180, 620), 50, 50);
+    frame.At(700, 400) = WHITE;
+    WriteSprite("frame", frame);
+    OpenWindow();
+    const auto sprite = Assets::Load<Sprite>("frame#it");
+    Show(sprite, {640, 360});
+
+    float drawn = 0;
+    for (const Rect& part : sprite->Coverage()) drawn += part.Width() * part.Height();
+    EXPECT_THAT(drawn / (1280 * 720), AllOf(testing::Gt(0), testing::Lt(0.5f)));
+    const Bitmap picture = Look();
+    EXPECT_TRUE(std::equal(frame.Pixels().begin(), frame.Pixels().end(), picture.Pixels().begin(), IsNear));
+}
+
+TEST_F(TextureTest, OutlivesItsEngineAndMayEndOnAnotherThread) {
+    auto sprite = Sprite::Create(Texture::Create(10, 10, Color::WHITE));
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        const auto view = Show(sprite, {100, 100});
+        ExpectPixels({{100, 100, WHITE}});
+        view->sprite = nullptr;
+    }
+    const int before = Graphics::Stats().liveTextures;
+    std::thread([&] { sprite = nullptr; }).join();
+    Step();
+    EXPECT_EQ(Graphics::Stats().liveTextures, before - 1);
+}
