@@ -4,7 +4,7 @@
 #include "engine/graphics/Sprite.h"
 
 /// An unseen shape for drawables with a `maskInteraction`. Inside a sorting group it acts on that group alone.
-/// On software rendering a frame with masks costs about three times as much as one without.
+/// On software rendering a frame with masks costs at least twice as much as one without.
 class SpriteMask : public Component {
 public:
     Asset<Sprite> sprite;

@@ -17,8 +17,13 @@ Window* current = nullptr;
 
 void StartVideo(bool headless) {
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#ifdef __LINUX__
+    // Wayland cannot work without this folder, and its library complains aloud if it is tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (status != 0) Fail("there is no display");
 
     // Without a display SDL quietly falls back on a driver that shows nothing, which only suits those who ask for it.
