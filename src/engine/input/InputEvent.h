@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 /// The keys that the game knows. The device's back key arrives as Escape.
-enum class Key { Escape, Tab, Q, W, Count };
+enum class Key { Escape, Tab, Q, W, X, Z, Count };
 
 enum class MouseButton { Left, Right, Middle };
 
