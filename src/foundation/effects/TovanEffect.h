@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "foundation/Singleton.h"
-#include "foundation/sound/CommonSound.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/sound/SoundController.h"
 
 class Burst;
 class Drawable;
