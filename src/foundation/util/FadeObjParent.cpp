@@ -1,0 +1,7 @@
+#include "foundation/util/FadeObjParent.h"
+
+#include "foundation/util/Util.h"
+
+void FadeObjParent::Awake() {
+    Util::instance()->SetFadeParent(object);
+}
