@@ -1,5 +1,5 @@
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/DrawingTest.h"
+#include "support/DrawingTest.h"
 
 using CameraTest = DrawingTest;
 

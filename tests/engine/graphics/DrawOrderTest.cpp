@@ -1,5 +1,5 @@
 #include "engine/graphics/DrawOrder.h"
-#include "engine/graphics/DrawingTest.h"
+#include "support/DrawingTest.h"
 #include "engine/graphics/SpriteView.h"
 
 using DrawOrderTest = DrawingTest;

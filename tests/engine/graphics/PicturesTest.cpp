@@ -1,5 +1,5 @@
 #include "engine/core/Files.h"
-#include "engine/graphics/DrawingTest.h"
+#include "support/DrawingTest.h"
 #include "engine/graphics/Pictures.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/graphics/DrawingTest.h"
+#include "support/DrawingTest.h"
 #include "engine/graphics/SpriteMask.h"
 
 using SpriteMaskTest = DrawingTest;

@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "engine/graphics/DrawingTest.h"
+#include "support/DrawingTest.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Texture.h"
