@@ -41,6 +41,11 @@ inline float DeltaAngle(float from, float to) {
     return std::remainder(to - from, 360.f);
 }
 
+/// Positive when `b` points to the left of `a`.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// Turns a vector counter-clockwise.
 inline Vec2 Rotated(Vec2 vector, float degrees) {
     const float cosine = std::cos(Radians(degrees));

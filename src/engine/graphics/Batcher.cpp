@@ -50,10 +50,6 @@ bool IsUpright(const Affine& map) {
     return map.x.y == 0 && map.y.x == 0;
 }
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 bool IsMinified(const Texture* texture, std::span<const PixelVertex> triangles) {
     const Vec2 size = texture ? texture->ReducibleSize() : Vec2(0);
     float texels = 0, pixels = 0;

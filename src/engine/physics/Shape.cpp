@@ -4,10 +4,6 @@
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 struct Edge {
     Vec2 from;
     Vec2 to;

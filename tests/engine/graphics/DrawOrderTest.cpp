@@ -1,6 +1,6 @@
 #include "engine/graphics/DrawOrder.h"
-#include "support/DrawingTest.h"
 #include "engine/graphics/SpriteView.h"
+#include "support/DrawingTest.h"
 
 using DrawOrderTest = DrawingTest;
 

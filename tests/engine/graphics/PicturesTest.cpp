@@ -1,6 +1,6 @@
 #include "engine/core/Files.h"
-#include "support/DrawingTest.h"
 #include "engine/graphics/Pictures.h"
+#include "support/DrawingTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "support/DrawingTest.h"
 #include "engine/graphics/SpriteMask.h"
+#include "support/DrawingTest.h"
 
 using SpriteMaskTest = DrawingTest;
 

@@ -1,5 +1,5 @@
-#include "support/DrawingTest.h"
 #include "engine/graphics/SpriteView.h"
+#include "support/DrawingTest.h"
 
 using SpriteViewTest = DrawingTest;
 

@@ -1,5 +1,5 @@
-#include "support/DrawingTest.h"
 #include "engine/graphics/Text.h"
+#include "support/DrawingTest.h"
 
 namespace {
 

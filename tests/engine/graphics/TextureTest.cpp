@@ -1,10 +1,10 @@
 #include <thread>
 
-#include "support/DrawingTest.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Scenes.h"
+#include "support/DrawingTest.h"
 
 namespace {
 

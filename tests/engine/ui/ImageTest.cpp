@@ -1,6 +1,5 @@
-#include "engine/ui/Image.h"
-
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "support/DrawingTest.h"
 
@@ -33,7 +32,8 @@ TEST_F(ImageTest, AFillShowsTheRightQuartersWithoutMovingThePicture) {
         image->fillOrigin = fill.origin;
         image->fillClockwise = fill.clockwise;
         image->SetFillAmount(fill.amount);
-        ExpectPixels({{150, 175, red ? RED : BLACK}, {250, 175, green ? GREEN : BLACK}, {150, 225, blue ? BLUE : BLACK}});
+        ExpectPixels(
+            {{150, 175, red ? RED : BLACK}, {250, 175, green ? GREEN : BLACK}, {150, 225, blue ? BLUE : BLACK}});
     }
 }
 
