@@ -25,6 +25,8 @@ public:
     bool IsActiveAndEnabled() const { return _isRunning; }
     /// Removes this component alone at the end of the frame. `object->Destroy()` removes the object.
     void DestroyComponent();
+    /// It goes at the end of this frame, alone or with its object.
+    bool IsDoomed() const { return _isDoomed || object->IsDoomed(); }
 
     template <class T>
     Ref<T> GetComponent() const {

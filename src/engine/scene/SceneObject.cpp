@@ -56,6 +56,7 @@ void SceneObject::EnterScene() {
 
 void SceneObject::Destroy() {
     if (!_isInScene) return Log::Error("'{}' belongs to a template and cannot be destroyed", _name);
+    _isDoomed = true;
     World::Get()._doomedObjects.emplace_back(this);
 }
 

@@ -32,6 +32,8 @@ public:
 
     /// Takes effect at the end of the frame.
     void Destroy();
+    /// It, or an object above it, goes at the end of this frame.
+    bool IsDoomed() const { return _isDoomed || (_parent && _parent->IsDoomed()); }
     /// Moves the object to the top of the scene and lets it survive scene changes.
     void KeepAcrossScenes();
     bool IsInScene() const { return _isInScene; }
@@ -118,6 +120,7 @@ private:
     bool _isActive = false;
     bool _isInScene = false;
     bool _isKept = false;
+    bool _isDoomed = false;
     /// Its components are getting their last calls.
     bool _isLeaving = false;
 };

@@ -1,0 +1,5 @@
+#include "foundation/camera/CameraAspectSetter.h"
+
+void CameraAspectSetter::Start() {
+    Camera::Main()->GetComponent<CameraController>()->SetAspectRatio(aspectRatio);
+}

@@ -1,0 +1,7 @@
+#include "foundation/widgets/UpdateSpriteByLanguage.h"
+
+#include "foundation/util/Util.h"
+
+void UpdateSpriteByLanguage::OnEnable() {
+    imgage->sprite = Util::instance()->isKorean() ? korSpr : engSpr;
+}
