@@ -2,17 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/Engine.h"
-#include "engine/scene/World.h"
+#include "playtest/harness/Playtest.h"
 #include "support/TemporaryFolder.h"
 
 // One by one, because the whole namespace would bring a second `Ref`.
 using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
     testing::Not, testing::SizeIs, testing::StartsWith;
 
-/// A test on the real engine with the baked content and a simulated clock.
+/// A test on the real engine with the baked content; `Playtest` gives it the clock, a finger and the trace.
 /// Every logged error that the test does not take with `TakeErrors` fails it.
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, public Playtest {
 protected:
     EngineTest();
     ~EngineTest() override;
@@ -20,15 +19,9 @@ protected:
     /// Ends the run and begins another with the same content and data folder, as a new process would.
     void Restart(uint64_t seed = 1);
 
-    void Step(int frames = 1);
-    /// Steps frames for so many real seconds.
-    void Wait(double seconds);
-
     /// Adds a file to the content, in front of the baked files.
     void WriteContent(const std::string& path, std::string_view text) const { contentFolder.Write(path, text); }
-    /// Loads the scene of that name and runs its first frame.
-    void OpenScene(const std::string& name);
-    /// The same for a scene given as YAML.
+    /// Loads a scene given as YAML and runs its first frame.
     void LoadScene(std::string_view yaml);
 
     /// A new object with a `T` on it.
@@ -43,13 +36,6 @@ protected:
         return Find(name)->GetComponent<T>();
     }
 
-    /// The details of the trace lines of one kind so far, such as "sound" or "warning".
-    std::vector<std::string> Traced(std::string_view kind) const;
-    std::vector<std::string> TakeErrors();
-
     TemporaryFolder contentFolder;
     TemporaryFolder dataFolder;
-    double framesPerSecond = 60;
-    std::vector<std::pair<std::string, std::string>> trace;
-    std::unique_ptr<Engine> engine;
 };

@@ -1,0 +1,76 @@
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/desktop/Desktop.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SystemDevice.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+constexpr int FAILED = 1;
+constexpr int BAD_USAGE = 2;
+
+const std::map<std::string, LogLevel> LOG_LEVELS = {
+    {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}, {"off", LogLevel::Off}};
+
+struct Options {
+    bool fullscreen = false;
+    std::string dataDir = Folders::UserData(Desktop::NAME);
+    std::string logLevel = "warning";
+    Settings settings;
+};
+
+void DescribeOptions(CLI::App& cli, Options& options) {
+    cli.set_version_flag("--version", fmt::format("{} {}", Desktop::TITLE, Desktop::Version()));
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+    cli.add_option("--data-dir", options.dataDir, "Where preferences and downloaded pictures are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    cli.add_option("--log-level", options.logLevel, "The least that is printed on standard error")
+        ->check(CLI::IsMember(LOG_LEVELS))
+        ->capture_default_str();
+}
+
+void Play(const Options& options) {
+    Window window({.title = Desktop::TITLE, .fullscreen = options.fullscreen});
+    const std::string content = Folders::Program() + "/" + CONTENT_FROM_PROGRAM;
+    Engine engine({.contentFolders = {content}, .dataDir = options.dataDir, .seed = std::random_device()()});
+    Platform::Get().SetDevice(std::make_unique<SystemDevice>());
+    Desktop::Install(options.settings);
+
+    if (!Scenes::Has(Desktop::FIRST_SCENE)) throw std::runtime_error("the game's content is missing from " + content);
+    const auto firstScene = Scenes::Load(Desktop::FIRST_SCENE);
+    AudioSystem::Get().OpenSpeakers();
+    engine.AwaitBackgroundWork();
+    engine.Frame(0);
+    if (firstScene->HasFailed()) throw std::runtime_error("the first scene cannot be loaded");
+    RunMainLoop(engine, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("A touch game about dinosaurs for small children, in Korean and English.", Desktop::NAME);
+    Options options;
+    DescribeOptions(cli, options);
+    try {
+        cli.parse(argc, argv);
+        Log::SetLevel(LOG_LEVELS.at(options.logLevel));
+        Play(options);
+        return 0;
+    } catch (const CLI::Success& answered) {
+        return cli.exit(answered);
+    } catch (const std::exception& error) {
+        std::cerr << Desktop::NAME << ": " << error.what() << '\n';
+        return dynamic_cast<const CLI::ParseError*>(&error) ? BAD_USAGE : FAILED;
+    }
+}

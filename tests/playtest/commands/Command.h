@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "playtest/harness/Solver.h"
+
+/// What a command works with.
+struct CommandContext {
+    /// Opens the scene that `--scene` names, or else the game's first. Until then the engine runs without a scene.
+    void OpenFirstScene() const;
+
+    Playtest& playtest;
+    Solver& solver;
+    std::string firstScene;
+    /// The folder that `--shots` names; empty without the option.
+    std::string shotsFolder;
+    /// What was given for the command's `parameters`, by their names.
+    std::map<std::string, std::string> values;
+};
+
+/// One command of build/playtest. Each has a file in this folder and registers itself there.
+struct Command {
+    struct Parameter {
+        /// "NAME" for an argument, which is required, or "--name" for an option.
+        std::string name;
+        std::string help;
+        /// An option's value when it is not given.
+        std::string fallback;
+    };
+
+    static bool Register(Command command);
+    /// By name.
+    static const std::map<std::string, Command>& All();
+
+    std::string name;
+    std::string help;
+    std::vector<Parameter> parameters;
+    /// Returns when the goal is reached, and otherwise throws.
+    void (*run)(CommandContext& context) = nullptr;
+    bool failsOnLoggedError = true;
+};

@@ -1,0 +1,42 @@
+#include "playtest/harness/Journey.h"
+
+#include <algorithm>
+
+#include "engine/core/Content.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/harness/Solver.h"
+
+namespace {
+
+/// The way to an island is never longer: the intro, the consent, the main scene, and some to spare.
+constexpr int MAX_SCENES_ON_THE_WAY = 6;
+
+}  // namespace
+
+std::vector<std::string> IslandScenes() {
+    std::vector<std::string> islands;
+    for (const std::string& name : Scenes::Names()) {
+        std::string folder = name;
+        folder.front() = char(std::tolower(folder.front()));
+        if (Content::Exists("islands/" + folder + "/" + name + ".scene.yaml")) islands.push_back(name);
+    }
+    return islands;
+}
+
+void PlayIslands(Solver& solver, std::vector<std::string> islands) {
+    const std::vector<std::string> all = IslandScenes();
+    for (int scenesOnTheWay = 0; !islands.empty();) {
+        const std::string scene = Scenes::Current();
+        const bool isWanted = std::ranges::count(islands, scene) > 0;
+        if (!isWanted && std::ranges::count(all, scene) > 0) {
+            throw PlaytestFailure("the way to " + islands.front() + " led to " + scene);
+        }
+        scenesOnTheWay = isWanted ? 0 : scenesOnTheWay + 1;
+        if (scenesOnTheWay > MAX_SCENES_ON_THE_WAY) throw PlaytestFailure("the game never gets to " + islands.front());
+
+        solver.destination = islands.front();
+        const int cleared = solver.SolveScene();
+        if (isWanted && cleared == 0) throw PlaytestFailure(scene + " ended without a stage being cleared");
+        std::erase(islands, scene);
+    }
+}
