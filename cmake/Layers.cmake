@@ -10,11 +10,28 @@ function(folders_in out folder)
   set(${out} ${entries} PARENT_SCOPE)
 endfunction()
 
+# A component registers itself only if its header is compiled, so headers without a source of their own get one to share.
+function(add_lone_headers list name folder)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+  set(includes "")
+  foreach(header ${headers})
+    cmake_path(REPLACE_EXTENSION header .cpp OUTPUT_VARIABLE source)
+    if(NOT EXISTS ${source})
+      string(APPEND includes "#include \"${header}\"\n")
+    endif()
+  endforeach()
+  if(includes)
+    file(CONFIGURE OUTPUT ${name}_headers.cpp CONTENT "${includes}")
+    set(${list} ${${list}} ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers.cpp PARENT_SCOPE)
+  endif()
+endfunction()
+
 # add_layer(NAME FOLDER [LAYERS BELOW...])
 # Components register themselves and are often named only by content, so a layer is an object library
 # whose objects all reach every program above it. A folder without sources just passes its base on.
 function(add_layer name folder)
   sources_in(sources ${folder})
+  add_lone_headers(sources ${name} ${folder})
   add_library(${name} INTERFACE)
   target_link_libraries(${name} INTERFACE ${ARGN})
   if(sources)

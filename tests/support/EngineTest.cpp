@@ -22,8 +22,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Restart(uint64_t seed) {
-    Start({
-        .contentFolders = {contentFolder.Path(), BAKED_CONTENT_DIR}, .dataDir = dataFolder.Path(), .seed = seed});
+    Start({.contentFolders = {contentFolder.Path(), BAKED_CONTENT_DIR}, .dataDir = dataFolder.Path(), .seed = seed});
 }
 
 void EngineTest::LoadScene(std::string_view yaml) {

@@ -8,7 +8,9 @@ constexpr char IDENTIFIER[] = "com.tovan.tendinoislands";
 
 }  // namespace
 
-const char* Desktop::Version() { return APP_VERSION; }
+const char* Desktop::Version() {
+    return APP_VERSION;
+}
 
 void Desktop::Install(const Settings&) {
     Platform& platform = Platform::Get();

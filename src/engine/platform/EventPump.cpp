@@ -14,13 +14,16 @@ namespace {
 /// A signal that asks the program to end does not wake every video driver.
 constexpr int BACKGROUND_NAP_MILLISECONDS = 250;
 
-double SystemSeconds() { return double(SDL_GetTicks64()) / 1000; }
+double SystemSeconds() {
+    return double(SDL_GetTicks64()) / 1000;
+}
 
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {
     constexpr std::pair<SDL_Scancode, Key> KEYS[] = {
-        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab},
-           {SDL_SCANCODE_Q, Key::Q},            {SDL_SCANCODE_W, Key::W},
-{SDL_SCANCODE_X, Key::X}, {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+        {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_Q, Key::Q},
+        {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_X, Key::X},
+        {SDL_SCANCODE_Z, Key::Z},
     };
     // By meaning first, so that a remapped key works; by place otherwise, so that a Korean layout does.
     const SDL_Scancode code = event.keysym.sym == SDLK_ESCAPE ? SDL_SCANCODE_ESCAPE : event.keysym.scancode;

@@ -16,6 +16,10 @@ void CommandContext::OpenFirstScene() const {
     if (Scenes::Current() != firstScene) throw PlaytestFailure("cannot open the scene " + firstScene);
 }
 
-bool Command::Register(Command command) { return Commands().emplace(command.name, command).second; }
+bool Command::Register(Command command) {
+    return Commands().emplace(command.name, command).second;
+}
 
-const std::map<std::string, Command>& Command::All() { return Commands(); }
+const std::map<std::string, Command>& Command::All() {
+    return Commands();
+}

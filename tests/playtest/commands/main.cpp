@@ -92,7 +92,8 @@ std::string Run(const Command& command, Options& options) {
         failure = reason.what();
     }
     // The mix of a failed run is wanted as much as any other.
-    const bool isAudioLost = !options.audio.empty() && playtest.engine && !AudioSystem::Get().SaveCapture(options.audio);
+    const bool isAudioLost =
+        !options.audio.empty() && playtest.engine && !AudioSystem::Get().SaveCapture(options.audio);
     playtest.Stop();
 
     if (!failure.empty()) return failure;

@@ -51,7 +51,9 @@ void Bot::Drag(Vec2 from, Vec2 to) {
     Hesitate();
 }
 
-void Bot::Press(Vec2 at) { Game().finger.Down(Aim(at)); }
+void Bot::Press(Vec2 at) {
+    Game().finger.Down(Aim(at));
+}
 
 void Bot::MoveTo(Vec2 to) {
     Finger& finger = Game().finger;
@@ -59,15 +61,25 @@ void Bot::MoveTo(Vec2 to) {
     finger.MoveTo(end, glm::distance(finger.Position(), end) / random.Range(SLOWEST_DRAG, FASTEST_DRAG));
 }
 
-void Bot::Release() { Game().finger.Up(); }
+void Bot::Release() {
+    Game().finger.Up();
+}
 
-void Bot::Hesitate() { Wait(random.Range(0.25f, 0.75f)); }
+void Bot::Hesitate() {
+    Wait(random.Range(0.25f, 0.75f));
+}
 
-Ref<SceneObject> Bot::Find(std::string_view name) const { return FindActive(_setup.stage->object, name); }
+Ref<SceneObject> Bot::Find(std::string_view name) const {
+    return FindActive(_setup.stage->object, name);
+}
 
-bool Bot::IsOnScreen(Vec2 at) { return Rect{Vec2(0), Screen::Size()}.Contains(Playtest::ToScreen(at)); }
+bool Bot::IsOnScreen(Vec2 at) {
+    return Rect{Vec2(0), Screen::Size()}.Contains(Playtest::ToScreen(at));
+}
 
-Vec2 Bot::Aim(Vec2 at) { return Playtest::ToScreen(at) + random.InsideUnitCircle() * AIM_ERROR; }
+Vec2 Bot::Aim(Vec2 at) {
+    return Playtest::ToScreen(at) + random.InsideUnitCircle() * AIM_ERROR;
+}
 
 const BotKind* BotKind::For(const Component& component) {
     const auto found = Kinds().find(typeid(component));

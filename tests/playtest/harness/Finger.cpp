@@ -59,4 +59,6 @@ void Finger::Lift() {
     if (std::exchange(_isDown, false)) InputSystem::Get().Push(InputEvent::FingerUp(_id, Screen::ToWindow(_position)));
 }
 
-void Finger::Place(Vec2 at) { _position = glm::clamp(at, Vec2(0), Screen::Size() - 1.f); }
+void Finger::Place(Vec2 at) {
+    _position = glm::clamp(at, Vec2(0), Screen::Size() - 1.f);
+}

@@ -5,7 +5,8 @@
 
 class Solver;
 
-/// The scenes of the islands that the content holds, by name: "Gallimimus" for islands/gallimimus/Gallimimus.scene.yaml.
+/// The scenes of the islands that the content holds, by name: "Gallimimus" for
+/// islands/gallimimus/Gallimimus.scene.yaml.
 std::vector<std::string> IslandScenes();
 
 /// Plays on from the current scene until each of these islands has been played from its opening and left at its end.

@@ -66,7 +66,9 @@ void Playtest::Step(int frames) {
     }
 }
 
-int Playtest::FramesIn(double seconds) const { return static_cast<int>(std::lround(seconds * framesPerSecond)); }
+int Playtest::FramesIn(double seconds) const {
+    return static_cast<int>(std::lround(seconds * framesPerSecond));
+}
 
 bool Playtest::WaitUntil(const std::function<bool()>& condition, double limit) {
     for (int framesLeft = FramesIn(limit); !condition(); --framesLeft) {
@@ -124,7 +126,9 @@ Vec2 Playtest::MiddleOf(Ref<SceneObject> object) {
     return object->Position();
 }
 
-Vec2 Playtest::ToScreen(Vec2 world) { return Camera::MainView().WorldToScreen(world); }
+Vec2 Playtest::ToScreen(Vec2 world) {
+    return Camera::MainView().WorldToScreen(world);
+}
 
 void Playtest::OpenWindow(int width, int height) {
     _window = std::make_unique<Window>(WindowOptions{.width = width, .height = height, .headless = true});

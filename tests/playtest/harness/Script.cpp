@@ -37,7 +37,8 @@ float CheckedSeconds(float seconds) {
 
 class Interpreter {
 public:
-    Interpreter(Playtest& playtest, Solver& solver, std::ostream& out) : _playtest(playtest), _solver(solver), _out(out) {}
+    Interpreter(Playtest& playtest, Solver& solver, std::ostream& out)
+        : _playtest(playtest), _solver(solver), _out(out) {}
 
     void Run(const std::string& line) {
         const std::string verb = line.substr(0, line.find_first_of(" \t"));

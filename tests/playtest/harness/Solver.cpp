@@ -23,7 +23,9 @@ constexpr double SEARCH_INTERVAL = 0.1;
 /// Unwinds a bot from the middle of a gesture. No `std::exception`, so that nothing on the way catches it.
 struct TurnIsOver {};
 
-std::string WithoutScopes(const std::string& typeName) { return typeName.substr(typeName.rfind(':') + 1); }
+std::string WithoutScopes(const std::string& typeName) {
+    return typeName.substr(typeName.rfind(':') + 1);
+}
 
 void FailIfQuit() {
     if (Platform::Get().wantsToQuit) throw PlaytestFailure("the game has quit");
@@ -162,7 +164,8 @@ void Solver::RunBot(Turn& turn) {
     _playtest.finger.Lift();
     _playtest.Wait(FIRST_LOOK);
     if (!shotsFolder.empty()) {
-        turn.shots.emplace(_playtest, fmt::format("{}/{:02}-{}-{}", shotsFolder, number, Scenes::Current(), turn.stage->name));
+        turn.shots.emplace(_playtest,
+                           fmt::format("{}/{:02}-{}-{}", shotsFolder, number, Scenes::Current(), turn.stage->name));
     }
     for (;; _playtest.Step()) {
         FailIfQuit();
