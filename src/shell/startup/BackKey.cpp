@@ -1,0 +1,11 @@
+#include "shell/startup/BackKey.h"
+
+#include "foundation/util/Util.h"
+
+void BackKey::OnEnable() {
+    Util::instance()->AddBackKeyFunction(object, {this, [this] { action(); }});
+}
+
+void BackKey::OnDisable() {
+    Util::instance()->RemoveBackKey(object);
+}
