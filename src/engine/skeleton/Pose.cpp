@@ -121,8 +121,8 @@ void Pose::ReachWithNeck(const RigReach& reach, const Affine& space) {
     }
     if (glm::length(curve.back()) < TINY) return;
 
-    // The head turns with it and lies on the target; the curve is then turned and stretched to meet the head.
-    _frames[head] = space * Affine::From(target, turn) * Affine::From(-animatedEnd) * animatedHead;
+    // The head turns half as far and lies on the target; the curve is then turned and stretched to meet the head.
+    _frames[head] = space * Affine::From(target, turn / 2) * Affine::From(-animatedEnd) * animatedHead;
     const Vec2 span = joint(links) - base;
     const float fitTurn = AngleOf(span) - AngleOf(curve.back());
     const float fitStretch = glm::length(span) / glm::length(curve.back());
