@@ -45,8 +45,9 @@ void Run(CommandContext& context) {
     if (context.shotsFolder.empty()) throw PlaytestFailure("say where the sheet goes with --shots DIR");
     const std::string& name = context.values.at("NAME");
     ContactSheet sheet(context.playtest);
-    const Bitmap picture = name == CAST ? sheet.OfCast(CastRigs())
-                                        : sheet.OfAnimations(FindSkeleton(name), SplitAtCommas(context.values.at("--only")));
+    const Bitmap picture = name == CAST
+                               ? sheet.OfCast(CastRigs())
+                               : sheet.OfAnimations(FindSkeleton(name), SplitAtCommas(context.values.at("--only")));
 
     const std::string file = fmt::format("{}/{}.png", context.shotsFolder, ContactSheet::ShortName(name));
     std::filesystem::create_directories(context.shotsFolder);

@@ -32,7 +32,9 @@ public:
     }
 };
 
-Rect Joined(const Rect& a, const Rect& b) { return a.Including(b.min).Including(b.max); }
+Rect Joined(const Rect& a, const Rect& b) {
+    return a.Including(b.min).Including(b.max);
+}
 
 /// The largest zoom at which a cell of that width holds `size`, and is not much higher than wide.
 float ZoomToFit(Vec2 size, int width) {
@@ -112,7 +114,8 @@ Bitmap ContactSheet::OfCast(const std::vector<std::string>& skeletons) {
     for (const Asset<SkeletonData>& member : cast) {
         _actor->SetSkeleton(member);
         const Rect own = _actor->LocalBounds();
-        cells.push_back(Photograph({{own.min.x, all.min.y}, {own.max.x, all.max.y}}, zoom, width, ShortName(member->Name())));
+        cells.push_back(
+            Photograph({{own.min.x, all.min.y}, {own.max.x, all.max.y}}, zoom, width, ShortName(member->Name())));
     }
     return Arrange(cells, CAST_COLUMNS);
 }
