@@ -3,17 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/util/Util.h"
 
-Ref<SceneController> SceneController::Instance() {
-    static Ref<SceneController> instance;
-    if (!instance) instance = World::FindComponent<SceneController>();
-    if (!instance) {
-        instance = SceneObject::Create("SceneController")->AddComponent<SceneController>();
-        instance->object->KeepAcrossScenes();
-    }
-    return instance;
-}
+namespace {
+
+constexpr float FADE_SECONDS = 1;
+
+}  // namespace
 
 void SceneController::LoadSceneReady(std::string name) {
     Time::SetScale(1);
@@ -31,6 +28,18 @@ void SceneController::LoadScene(const std::string& name, Action action) {
     onLoadScene.Listen(std::move(action));
     _isActivationAllowed = true;
     op->AllowActivation(true);
+}
+
+Routine SceneController::FadeToMainScene() {
+    Tweens::SetTimeScale(1);
+    instance()->LoadSceneReady(MAIN_SCENE);
+    Util::instance()->FadeOut(FADE_SECONDS);
+    for (float left = FADE_SECONDS; left > Time::TOLERANCE; left -= Time::RealDelta()) {
+        // A minigame may kill all tweens in this second, and the fade with them.
+        if (!Util::instance()->isFading()) Util::instance()->FadeOut(left);
+        co_await NextFrame();
+    }
+    instance()->LoadScene(MAIN_SCENE);
 }
 
 Routine SceneController::LoadSceneReadyCoroutine(std::string name) {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "foundation/core/Singleton.h"
 
 class SceneLoad;
 
 /// Every scene change goes through here, in two calls: `LoadSceneReady` loads the next scene while the caller plays
 /// its exit, and `LoadScene` then switches at once. Both set the time scale to 1, so that no scene starts paused.
-class SceneController : public Component {
+class SceneController : public Singleton<SceneController> {
 public:
     static constexpr const char* MAIN_SCENE = "MainScene";
 
@@ -18,15 +18,16 @@ public:
     /// The prepared scene is in play.
     Event<> onLoadScene;
 
-    /// Made on first use; it survives scene changes.
-    static Ref<SceneController> Instance();
-
     /// Abandons a scene that is still held, and its callbacks. The main scene stands in for a scene that is unknown
     /// or cannot be loaded.
     void LoadSceneReady(std::string name);
     /// Does nothing more unless `name` is the prepared one. `action` runs in the new scene, so it cannot belong to
     /// the old one.
     void LoadScene(const std::string& name, Action action = {});
+
+    /// Fades the screen out for a second and switches to the main scene. It arrives whatever the scene that is left
+    /// does to tweens and clocks meanwhile.
+    static Routine FadeToMainScene();
 
 private:
     Routine LoadSceneReadyCoroutine(std::string name);

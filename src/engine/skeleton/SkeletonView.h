@@ -39,6 +39,8 @@ public:
     Ref<TrackEntry> SetAnimation(std::string_view name, bool loop, int track = 0);
     /// Queues it to start when the one before ends, or ends its current loop; at once on an empty track.
     Ref<TrackEntry> AddAnimation(std::string_view name, bool loop, int track = 0);
+    /// `SetAnimation` for content to bind.
+    void PlayLoop(const std::string& name) { SetAnimation(name, true); }
     /// Plays `once` and then loops `idle`; gives the entry of `once`.
     Ref<TrackEntry> PlayOnceThenLoop(std::string_view once, std::string_view idle) {
         const Ref<TrackEntry> entry = SetAnimation(once, false);
@@ -90,5 +92,5 @@ private:
     mutable std::unique_ptr<AnimationState> _state;
     mutable std::unique_ptr<Puppet> _puppet;
 
-    COMPONENT(SkeletonView, _skeleton, _animation, _loop, timeScale, onEvent)
+    COMPONENT(SkeletonView, _skeleton, _animation, _loop, timeScale, onEvent, PlayLoop)
 };
