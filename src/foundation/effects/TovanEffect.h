@@ -70,6 +70,8 @@ private:
     /// Late, so that the press effect can be switched on by an update in the frame of the press.
     void LateUpdate() override;
 
+    /// 1 on a 16:9 screen, more on a wider one.
+    static float ScreenFactor();
     static Color GetEdgeColor(EffectColorType edgeColor);
     Ref<Burst> BeginBurst(std::string name, Vec2 position, bool withSound) const;
     Ref<SceneObject> ShowSpray(Ref<Burst> burst, const Spray& spray) const;
