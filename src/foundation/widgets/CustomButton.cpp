@@ -22,17 +22,28 @@ bool CustomButton::IsBlocked() {
 void CustomButton::OnPointerDown(const PointerEventData&) {
     if (IsBlocked()) return;
     if (isWithSound) SoundController::PlayCommonSound(CommonSound::eff_btn);
-    if (isNoScaleChange) return;
+    if (!isNoScaleChange) Shrink();
+}
+
+void CustomButton::Shrink() {
     Tweens::KillTarget(object);
     if (rect) Tweens::KillTarget(rect);
     object->SetLocalScale(PRESSED_SCALE);
     _isShrunk = true;
+
+    // The touch area keeps its size, or a press at its edge would be let go outside it.
+    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) {
+        const Vec2 half = graphic->LocalBounds().Size() / 2.f;
+        _restPadding = graphic->raycastPadding;
+        graphic->raycastPadding = (half + _restPadding) / PRESSED_SCALE - half;
+    }
 }
 
 void CustomButton::OnPointerUp(const PointerEventData& event) {
-    // However the press ends, the button must not stay small.
-    const bool willSpring = event.isClick && !IsBlocked();
-    if (std::exchange(_isShrunk, false) && !willSpring) object->SetLocalScale(1);
+    if (!std::exchange(_isShrunk, false)) return;
+    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->raycastPadding = _restPadding;
+    // Also when no click follows to make it spring, the button must not stay small.
+    if (!event.isClick || IsBlocked()) object->SetLocalScale(1);
 }
 
 void CustomButton::OnPointerClick(const PointerEventData&) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/RectTransform.h"
 
 /// The button of every popup and menu: it clicks and shrinks under the finger, and springs back. It takes the presses
 /// on the graphics of its object and below. At rest its object has the scale 1; see `common/button.template.yaml`.
@@ -24,9 +24,12 @@ public:
 private:
     static bool IsBlocked();
     void Start() override { rect = GetComponent<RectTransform>(); }
+    void Shrink();
 
     Ref<RectTransform> rect;
     bool _isShrunk = false;
+    /// Of the object's own graphic, while the button is shrunk.
+    Vec2 _restPadding{0};
 
     COMPONENT(CustomButton, onRectInTouchClick, isNoScaleChange, isNoSmoothAnimation, isWithSound)
 };
