@@ -8,7 +8,7 @@ public:
     TCondition() = default;
     template <class Pointer, class Function>
     TCondition(Pointer owner, Function function)
-        : _ask(Owner(owner), [owner, function](bool& answer) {
+        : _ask(Owner(owner), [=](bool& answer) {
               if constexpr (std::is_member_function_pointer_v<Function>) {
                   answer = ((*owner).*function)();
               } else {

@@ -1,8 +1,7 @@
-#include "foundation/input/InputController.h"
-
 #include "engine/core/Time.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputSystem.h"
+#include "foundation/input/InputController.h"
 #include "support/EngineTest.h"
 
 namespace {

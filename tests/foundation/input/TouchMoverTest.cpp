@@ -1,5 +1,4 @@
 #include "foundation/input/TouchMover.h"
-
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 

@@ -18,7 +18,8 @@ protected:
 - {name: c, position: [1640, 360], BoxCollider: {}, UserInput: {}, SortingGroup: {order: 10}}
 - {name: shield, active: false, position: [1640, 360], RectTransform: {size: [50, 50]}, Image: {}}
 )");
-        for (const Ref<UserInput>& target : {a = Find<UserInput>("a"), b = Find<UserInput>("b"), c = Find<UserInput>("c")}) {
+        for (const Ref<UserInput>& target :
+             {a = Find<UserInput>("a"), b = Find<UserInput>("b"), c = Find<UserInput>("c")}) {
             target->onPressed.Listen(target, [this, target] { heard += "+" + target->object->Name(); });
             target->onReleased.Listen(target, [this, target] { heard += "-" + target->object->Name(); });
         }

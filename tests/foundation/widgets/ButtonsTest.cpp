@@ -16,6 +16,7 @@ protected:
     CustomButtonTest() {
         LoadScene(R"(
 - {name: camera, position: [1640, 360], Camera: {}}
+- {name: fades, FadeObjParent: {}}
 - {use: common/button, position: [1640, 360]}
 )");
         button = Find<CustomButton>("button");
