@@ -1,10 +1,11 @@
 #include "foundation/actors/SpineCharacter.h"
 
 void SpineCharacter::PlayAni(std::string_view aniName, bool addIdle, std::string_view idleAniName, Action endCallback) {
-    const Ref<TrackEntry> entry = _skelAni->SetAnimation(aniName, /*loop=*/!addIdle);
-    if (!addIdle || !entry) return;
-    if (endCallback) entry->onComplete.Listen(std::move(endCallback));
-    _skelAni->AddAnimation(idleAniName, true);
+    if (!addIdle) {
+        _skelAni->SetAnimation(aniName, true);
+    } else if (const Ref<TrackEntry> entry = _skelAni->PlayOnceThenLoop(aniName, idleAniName)) {
+        entry->onComplete.Listen(std::move(endCallback));
+    }
 }
 
 void SpineCharacter::SetFrame(std::string_view aniName, float progress) {
