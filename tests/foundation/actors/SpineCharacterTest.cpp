@@ -1,5 +1,4 @@
 #include "foundation/actors/SpineCharacter.h"
-
 #include "foundation/sound/SoundController.h"
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"

@@ -1,11 +1,10 @@
-#include "foundation/core/Extensions.h"
-
 #include <map>
 
 #include "engine/core/Time.h"
 #include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Image.h"
+#include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 #include "support/EngineTest.h"
 

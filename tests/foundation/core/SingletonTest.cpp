@@ -1,6 +1,5 @@
-#include "foundation/core/Singleton.h"
-
 #include "foundation/core/PersistentSingleton.h"
+#include "foundation/core/Singleton.h"
 #include "support/EngineTest.h"
 
 namespace probes {

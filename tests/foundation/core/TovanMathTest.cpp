@@ -1,6 +1,6 @@
-#include "foundation/core/TovanMath.h"
-
 #include <gtest/gtest.h>
+
+#include "foundation/core/TovanMath.h"
 
 TEST(TovanMathTest, AnglesAndVectorsConvertBothWays) {
     for (const float angle : {0.f, 30.f, 90.f, 179.f, 270.f, 359.f}) {

@@ -14,9 +14,9 @@ protected:
 
 TEST_F(TablesTest, CellsAreTypedAndUnescaped) {
     const std::pair<std::string, CSVReader::Value> cases[] = {
-        {"-4", -4},          {" +12 ", 12},   {"1.5", 1.5f},      {"2e3", 2000.f},      {"3000000000", 3e9f},
-        {"12 eggs", "12 eggs"}, {"nan", "nan"}, {"a\\nb", "a\nb"}, {"a<c> b", "a, b"}, {"\"a, b\"", "a, b"},
-        {"", ""},
+        {"-4", -4},           {" +12 ", 12},          {"1.5", 1.5f},  {"2e3", 2000.f},
+        {"3000000000", 3e9f}, {"12 eggs", "12 eggs"}, {"nan", "nan"}, {"a\\nb", "a\nb"},
+        {"a<c> b", "a, b"},   {"\"a, b\"", "a, b"},   {"", ""},
     };
     for (const auto& [cell, value] : cases) EXPECT_EQ(Read("key,value\nk," + cell).at(0).at("value"), value) << cell;
 }

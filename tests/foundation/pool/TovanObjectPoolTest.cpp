@@ -1,6 +1,5 @@
-#include "foundation/pool/TovanObjectPool.h"
-
 #include "foundation/core/QelUtils.h"
+#include "foundation/pool/TovanObjectPool.h"
 #include "support/EngineTest.h"
 
 namespace {

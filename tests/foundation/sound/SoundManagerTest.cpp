@@ -1,11 +1,10 @@
-#include "foundation/sound/SoundManager.h"
-
 #include <complex>
 
 #include <fmt/core.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 

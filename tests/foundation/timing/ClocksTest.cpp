@@ -79,7 +79,8 @@ TEST_F(ClocksTest, TheSpawnerDrawsEachPeriodAnewAndFiresAtMostOnceAFrame) {
     Wait(100);
     std::vector<double> periods;
     for (size_t i = 1; i < times.size(); ++i) periods.push_back(times[i] - times[i - 1]);
-    EXPECT_THAT(periods, AllOf(Each(testing::DoubleNear(2, 0.52)), Contains(testing::Lt(1.7)), Contains(testing::Gt(2.3))));
+    EXPECT_THAT(periods,
+                AllOf(Each(testing::DoubleNear(2, 0.52)), Contains(testing::Lt(1.7)), Contains(testing::Gt(2.3))));
 
     times.clear();
     timer->SetIntervalTime(0, 0);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
@@ -19,10 +21,13 @@ protected:
 
 TEST_F(BlindTest, EachSceneGetsABlackBlindThatCoversTheScreenAndTakesNoPresses) {
     util->SetBlindWhite(true);
-    LoadScene(FADING_SCENE);
-    EXPECT_EQ(util->GetBlackImg()->color, Color::BLACK);
-    const Rect cover = util->GetBlackImg()->WorldBounds();
-    EXPECT_TRUE(cover.Contains({0, 0}) && cover.Contains({1280, 720}));
+    LoadScene(R"(
+- {name: canvas, Canvas: {}, FadeObjParent: {}}
+- {name: popup, Canvas: {sortingLayer: 9, order: 10000}, Image: {raycastTarget: false}})");
+    EXPECT_EQ(Picture().At(640, 360).r, 255);
+    util->GetBlackImg();
+    const Bitmap picture = Picture();
+    EXPECT_TRUE(std::ranges::all_of(picture.Pixels(), [](Color32 pixel) { return pixel.r == 0; }));
     EXPECT_FALSE(Ui::Raycast({640, 360}));
 }
 

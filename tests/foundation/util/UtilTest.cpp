@@ -1,11 +1,10 @@
-#include "foundation/util/Util.h"
-
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -9,7 +9,8 @@ using UtilToolsTest = EngineTest;
 
 TEST_F(UtilToolsTest, APolygonHoldsItsLeftEdgeButNotItsRightOrItsNotch) {
     const std::vector<Vec2> notched{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};
-    const std::pair<Vec2, bool> cases[] = {{{0, 2}, true}, {{4, 2}, false}, {{2, 3}, false}, {{1, 1}, true}, {{-1, 1}, false}};
+    const std::pair<Vec2, bool> cases[] = {
+        {{0, 2}, true}, {{4, 2}, false}, {{2, 3}, false}, {{1, 1}, true}, {{-1, 1}, false}};
     for (const auto& [point, isInside] : cases) EXPECT_EQ(Util::IsInside(point, notched), isInside) << point.x;
     EXPECT_FALSE(Util::IsInside({0, 0}, std::vector<Vec2>()));
     EXPECT_TRUE(Util::IsInside({1, 1}, {0, 2}, {2, 0}));

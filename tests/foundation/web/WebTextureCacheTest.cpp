@@ -1,9 +1,8 @@
-#include "foundation/web/WebTextureCache.h"
-
 #include "engine/core/Files.h"
 #include "engine/graphics/Pictures.h"
 #include "foundation/util/Util.h"
 #include "foundation/web/TovanWebTextureCache.h"
+#include "foundation/web/WebTextureCache.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -77,7 +76,8 @@ TEST_F(WebTextureCacheTest, TheSecondCacheSaysWhetherItDownloaded) {
 TEST_F(WebTextureCacheTest, UtilHandsOutSpritesOverTheCachedTexture) {
     std::vector<Asset<Sprite>> sprites;
     for (const std::string& address : {url, server.Url("/absent.png")}) {
-        Util::instance()->DownloadSprite(address, {Util::instance(), [&](Asset<Sprite> got) { sprites.push_back(got); }});
+        Util::instance()->DownloadSprite(address,
+                                         {Util::instance(), [&](Asset<Sprite> got) { sprites.push_back(got); }});
         Settle();
     }
     ASSERT_THAT(sprites, SizeIs(2));
