@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/stages/Minigame.h"
+
+/// Holds the slot of a minigame that is not built yet, and clears by itself.
+class StandIn : public Minigame {
+    void Start() override { StartEnding(Pass()); }
+    Routine Pass() {
+        co_await Seconds(2);
+        Clear();
+    }
+
+    COMPONENT(StandIn)
+};
