@@ -15,7 +15,7 @@ void IntroVideo::OnEnable() {
 
 void IntroVideo::Start() {
     if (!Preferences::HasKey(TovanPlayerPrefsKeys::isCheckPrivacy)) _nextSceneName = SampleScene::SCENE;
-    SceneController::Instance()->LoadSceneReady(_nextSceneName);
+    SceneController::instance()->LoadSceneReady(_nextSceneName);
     NativeManager::NativeBridge()->ShowIntroVideo();
 }
 
@@ -24,7 +24,7 @@ void IntroVideo::OnDisable() {
 }
 
 void IntroVideo::OnIntroVideoFinish() {
-    SceneController::Instance()->LoadScene(_nextSceneName);
+    SceneController::instance()->LoadScene(_nextSceneName);
 }
 
 void IntroVideo::NextScene(Ref<TweenAnimation> vp) {

@@ -12,7 +12,7 @@ void SampleScene::Start() {
     const bool isKorean = Util::instance()->isKorean();
     popup->Open(isKorean ? serviceUrlKo : serviceUrlEn, isKorean ? privacyUrlKo : privacyUrlEn,
                 {this, &SampleScene::OnClosePopup});
-    SceneController::Instance()->LoadSceneReady(SceneController::MAIN_SCENE);
+    SceneController::instance()->LoadSceneReady(SceneController::MAIN_SCENE);
     SetLabels(Util::instance()->language() == 0);
 }
 
@@ -27,7 +27,7 @@ void SampleScene::OnClosePopup() {
     Log::Info("Next Scene");
     Preferences::SetInt(TovanPlayerPrefsKeys::isCheckPrivacy, 1);
     Preferences::Save();
-    Sequence(this).Wait(1).Call([] { SceneController::Instance()->LoadScene(SceneController::MAIN_SCENE); });
+    Sequence(this).Wait(1).Call([] { SceneController::instance()->LoadScene(SceneController::MAIN_SCENE); });
 }
 
 }  // namespace Tovan::Module::Utility::PrivacyPolicy
