@@ -11,6 +11,11 @@ void LoadDataObject(void* instance, const TypeInfo& type, const std::string& nam
     type.Load(instance, file.Entries().front(), nullptr);
 }
 
+std::vector<DataObjectType>& DataObjectType::All() {
+    static std::vector<DataObjectType> types;
+    return types;
+}
+
 void detail::AddField(TypeInfo& info, std::string_view name, void* (*locate)(void*), const Codec& codec) {
     if (name.starts_with('_')) name.remove_prefix(1);
     info.fields.push_back({name, locate, &codec});

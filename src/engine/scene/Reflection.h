@@ -31,7 +31,8 @@ public:                                                                   \
         auto data = std::make_shared<Name>();                    \
         LoadDataObject(data.get(), TypeOf<Name>(), name);        \
         return data;                                             \
-    }
+    }                                                            \
+    inline static const bool IS_REGISTERED = DataObjectType::Register<Name>();
 
 // Applies `builder.Add` to each of up to 86 members.
 #define REFLECTION_EACH(Name, member, ...)        \
@@ -152,4 +153,18 @@ struct Authored<T> {
         TypeOf<T>().Load(&record, node, holder);
     }
     static void Copy(T& to, const T& from, const CopyMap& copies) { TypeOf<T>().Copy(&to, &from, copies); }
+};
+
+/// Lets a check of the content load a data file by the type that the file itself names.
+struct DataObjectType {
+    static std::vector<DataObjectType>& All();
+
+    template <class T>
+    static bool Register() {
+        All().push_back({&TypeOf<T>, [](const std::string& name) { T::Load(name); }});
+        return true;
+    }
+
+    const TypeInfo& (*describe)();
+    void (*load)(const std::string& name);
 };

@@ -45,6 +45,7 @@ void Playtest::Start(const EngineOptions& options) {
     device->language = systemLanguage;
     Platform::Get().SetDevice(std::move(device));
     if (_window) Graphics::SetDrawing(false);
+    onStart();
 }
 
 void Playtest::Stop() {

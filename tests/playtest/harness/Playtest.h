@@ -82,6 +82,8 @@ public:
     std::string systemLanguage = "English";
     Finger finger{*this, 0};
     std::vector<TraceLine> trace;
+    /// Raised when a new engine is ready for its first scene.
+    Event<> onStart;
     /// Raised between frames.
     Event<> afterFrame;
     /// Raised for each new line of the trace.

@@ -23,10 +23,6 @@ constexpr double SEARCH_INTERVAL = 0.1;
 /// Unwinds a bot from the middle of a gesture. No `std::exception`, so that nothing on the way catches it.
 struct TurnIsOver {};
 
-std::string WithoutScopes(const std::string& typeName) {
-    return typeName.substr(typeName.rfind(':') + 1);
-}
-
 void FailIfQuit() {
     if (Platform::Get().wantsToQuit) throw PlaytestFailure("the game has quit");
 }
@@ -38,6 +34,7 @@ bool Solver::Stage::IsShowing() const {
 }
 
 Solver::Solver(Playtest& playtest) : _playtest(playtest) {
+    playtest.onStart.Listen(this, [this] { _turnCount = 0; });
     playtest.onTrace.Listen(this, &Solver::OnTrace);
     playtest.afterFrame.Listen(this, &Solver::AfterFrame);
 }
@@ -105,7 +102,7 @@ void Solver::Watch(Component& component, const BotKind& kind) {
     if (std::ranges::any_of(_stages, [&](const auto& known) { return known->component.Get() == &component; })) return;
     Event<>* clearEvent = kind.clearEvent(&component);
     const auto stage =
-        std::make_shared<Stage>(Stage{&component, &kind, WithoutScopes(component.Type().name), clearEvent != nullptr});
+        std::make_shared<Stage>(Stage{&component, &kind, SimpleTypeName(typeid(component)), clearEvent != nullptr});
     _stages.push_back(stage);
     if (!clearEvent) return;
     clearEvent->Listen(this, [stage] {

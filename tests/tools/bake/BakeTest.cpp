@@ -1,19 +1,17 @@
 #include "tools/bake/BakeTest.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
 
+#include "support/Shell.h"
+
 namespace fs = std::filesystem;
 
 BakeTest::Outcome BakeTest::Shell(const std::string& command) {
-    Outcome outcome;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    for (int byte; (byte = std::fgetc(pipe)) != EOF;) outcome.output += char(byte);
-    outcome.isGood = pclose(pipe) == 0;
-    return outcome;
+    const ShellResult result = RunShell(command);
+    return {.isGood = result.status == 0, .output = result.output};
 }
 
 std::string BakeTest::Svg(const std::string& body, const std::string& attributes) {
