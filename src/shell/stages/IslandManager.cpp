@@ -136,6 +136,7 @@ void IslandManager::ClearButton() {
 }
 
 void IslandManager::SendStep(std::string_view message, float lockSeconds) {
+    if (!IsCurrent(inGame01)) return;  // it has slid out, or is gone
     inGame01->object->SendMessage(message);
     ++currentStage;
     LockClearButton(lockSeconds);

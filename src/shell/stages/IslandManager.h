@@ -34,7 +34,7 @@ public:
 
     // Aids for developers; no shipped scene has a button for them.
 
-    /// Takes the next step through the island, by `currentStage`.
+    /// Takes the next step through the island, by `currentStage`. A step whose stage has gone does nothing.
     void ClearButton();
     /// Twinkles after a second.
     Routine T1();
