@@ -34,11 +34,7 @@ Routine SceneController::FadeToMainScene() {
     Tweens::SetTimeScale(1);
     instance()->LoadSceneReady(MAIN_SCENE);
     Util::instance()->FadeOut(FADE_SECONDS);
-    for (float left = FADE_SECONDS; left > Time::TOLERANCE; left -= Time::RealDelta()) {
-        // A minigame may kill all tweens in this second, and the fade with them.
-        if (!Util::instance()->isFading()) Util::instance()->FadeOut(left);
-        co_await NextFrame();
-    }
+    co_await RealSeconds(FADE_SECONDS);
     instance()->LoadScene(MAIN_SCENE);
 }
 

@@ -1,9 +1,10 @@
 #include "foundation/util/Blind.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
-#include "engine/tween/Animate.h"
 #include "engine/ui/Image.h"
 #include "foundation/util/Util.h"
 
@@ -22,11 +23,28 @@ Ref<Image> Blind::GetImage() {
 }
 
 void Blind::SetAlpha(float alpha) {
+    _isFading = false;
+    _action = {};
     GetImage()->SetAlpha(alpha);
 }
 
 void Blind::FadeTo(float alpha, float fadeTime, Action action) {
-    const Ref<Image> image = GetImage();
-    Tweens::KillTarget(image);
-    _fade = Animate(image).Alpha(alpha).Over(fadeTime).OnComplete(std::move(action));
+    GetImage();
+    _isFading = true;
+    _hasStarted = false;
+    _to = alpha;
+    _length = std::max(fadeTime, 0.f);
+    _elapsed = 0;
+    _action = std::move(action);
+}
+
+void Blind::Advance(float seconds) {
+    if (!IsFading()) return;
+    if (!std::exchange(_hasStarted, true)) _from = _blackImage->Alpha();
+    _elapsed += seconds;
+    const float share = _length > 0 ? std::min(_elapsed / _length, 1.f) : 1.f;
+    _blackImage->SetAlpha(_from + (_to - _from) * share);
+    if (share < 1) return;
+    _isFading = false;
+    std::exchange(_action, {})();
 }

@@ -59,11 +59,24 @@ void Util::ResumeAll() {
     SoundManager::instance()->ResumeBackground();
 }
 
+void Util::Update() {
+    PollBackKey();
+    _blind.Advance(Time::Delta());
+}
+
 void Util::FadeOutIn(float fadeTime, float waitTime, Action darkAction, Action endAction) {
+    StartRoutine(FadeOutThenIn(fadeTime, waitTime, std::move(darkAction), std::move(endAction)));
+}
+
+// A routine, like the fades themselves, so that killing every tween cannot leave it halfway.
+Routine Util::FadeOutThenIn(float fadeTime, float waitTime, Action darkAction, Action endAction) {
     FadeOut(fadeTime);
-    Sequence(this).Wait(fadeTime + waitTime).Call([this, fadeTime] { FadeIn(fadeTime); });
-    Extensions::Invoke(std::move(darkAction), fadeTime);
-    Extensions::Invoke(std::move(endAction), 2 * fadeTime + waitTime);
+    co_await Seconds(fadeTime);
+    darkAction();
+    co_await Seconds(waitTime);
+    FadeIn(fadeTime);
+    co_await Seconds(fadeTime);
+    endAction();
 }
 
 Ref<Camera> Util::mainCamera() {

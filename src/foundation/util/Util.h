@@ -91,11 +91,12 @@ public:
     void DownloadSprite(std::string url, Callback<Asset<Sprite>> downloadResult);
 
     void Awake() override;
-    void Update() override { PollBackKey(); }
+    void Update() override;
     void OnApplicationPause(bool isPaused) override;
 
 private:
     std::string PopupText(int row, const std::string& column) const;
+    Routine FadeOutThenIn(float fadeTime, float waitTime, Action darkAction, Action endAction);
 
     bool _isKorean = false;
     std::vector<CSVReader::Row> _popupTextDictionary;

@@ -45,10 +45,27 @@ TEST_F(BlindTest, TheLastFadeWinsAndIsOverWhenItsActionRuns) {
     EXPECT_EQ(Darkness(), 0);
 }
 
-TEST_F(BlindTest, AFadeThatIsKilledOrLosesItsSceneIsOver) {
-    util->FadeIn();
+TEST_F(BlindTest, KillingEveryTweenLeavesAFadeAndWhatFollowsItRunning) {
+    util->SetBlindWhite(true);
+    int ends = 0;
+    util->FadeOut(1, {util, [&] { ++ends; }});
+    Wait(0.5);
     Tweens::KillAll();
-    EXPECT_FALSE(util->isFading());
+    EXPECT_TRUE(util->isFading());
+    Wait(0.6);
+    EXPECT_EQ(Darkness(), 1);
+    EXPECT_EQ(ends, 1);
+
+    std::vector<float> darkness;
+    const Action note{util, [&] { darkness.push_back(Darkness()); }};
+    util->FadeOutIn(0.5f, 1, note, note);
+    Wait(1);
+    Tweens::KillAll();
+    Wait(1.1);
+    EXPECT_THAT(darkness, ElementsAre(1, testing::Lt(0.05)));
+}
+
+TEST_F(BlindTest, AFadeThatLosesItsSceneIsOver) {
     util->FadeIn();
     LoadScene(FADING_SCENE);
     EXPECT_FALSE(util->isFading());
