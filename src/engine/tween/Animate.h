@@ -40,7 +40,7 @@ Value Unpacked(Vec4 packed) {
 
 /// Tweens any float, `Vec2` or `Color` of the target. `get` and `set` are methods, or functions that take the target.
 template <class T, class Get, class Set, class Value>
-Tween AnimateProperty(Ref<T> target, Get get, Set set, Value to, Shape shape = {}) {
+Tween AnimateProperty(Ref<T> target, Get get, Set set, Value to, TweenShape shape = {}) {
     T* subject = &*target;  // the motion never outlives it
     return Motion::Start(
         target, [=] { return detail::Packed(static_cast<Value>(std::invoke(get, *subject))); },

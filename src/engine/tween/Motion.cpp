@@ -2,11 +2,11 @@
 
 #include "engine/tween/Tweens.h"
 
-Tween Motion::Start(Owner target, Getter get, Setter set, Vec4 end, Shape shape) {
+Tween Motion::Start(Owner target, Getter get, Setter set, Vec4 end, TweenShape shape) {
     return Tween(Tweens::Add(std::make_unique<Motion>(target, std::move(get), std::move(set), end, std::move(shape))));
 }
 
-Motion::Motion(Owner target, Getter get, Setter set, Vec4 end, Shape shape)
+Motion::Motion(Owner target, Getter get, Setter set, Vec4 end, TweenShape shape)
     : Timeline(target), _get(std::move(get)), _set(std::move(set)), _shape(std::move(shape)), _end(end) {}
 
 void Motion::StartFrom(Vec4 value) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/tween/Shape.h"
 #include "engine/tween/Timeline.h"
+#include "engine/tween/TweenShape.h"
 
 /// A tween of one value of up to four numbers. Game code uses `Animate`.
 class Motion : public Timeline {
@@ -9,9 +9,9 @@ public:
     using Getter = std::function<Vec4()>;
     using Setter = std::function<void(Vec4)>;
 
-    static Tween Start(Owner target, Getter get, Setter set, Vec4 end, Shape shape = {});
+    static Tween Start(Owner target, Getter get, Setter set, Vec4 end, TweenShape shape = {});
 
-    Motion(Owner target, Getter get, Setter set, Vec4 end, Shape shape);
+    Motion(Owner target, Getter get, Setter set, Vec4 end, TweenShape shape);
 
     void StartFrom(Vec4 value);
 
@@ -23,7 +23,7 @@ private:
 
     Getter _get;
     Setter _set;
-    Shape _shape;
+    TweenShape _shape;
     Vec4 _start{0};
     Vec4 _end;
     bool _hasStart = false;

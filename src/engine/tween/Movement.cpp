@@ -22,19 +22,19 @@ Tween OneAxis(Ref<Transform> transform, Read read, Write write, int axis, float 
 
 }  // namespace
 
-Tween Movement::World(Vec2 to, Shape shape) const {
+Tween Movement::World(Vec2 to, TweenShape shape) const {
     return AnimateProperty(_transform, &Transform::Position, &Transform::SetPosition, to, std::move(shape));
 }
 
-Tween Movement::Local(Vec2 to, Shape shape) const {
+Tween Movement::Local(Vec2 to, TweenShape shape) const {
     return AnimateProperty(_transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, std::move(shape));
 }
 
-Tween Movement::Scaling(Vec2 to, Shape shape) const {
+Tween Movement::Scaling(Vec2 to, TweenShape shape) const {
     return AnimateProperty(_transform, &Transform::LocalScale, SET_SCALE, to, std::move(shape));
 }
 
-Tween Movement::Turning(float to, Shape shape) const {
+Tween Movement::Turning(float to, TweenShape shape) const {
     return AnimateProperty(_transform, &Transform::LocalRotation, &Transform::SetLocalRotation, to, std::move(shape));
 }
 

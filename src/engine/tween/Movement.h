@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
-#include "engine/tween/Shape.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenShape.h"
 
 /// The tweens of an object's place. Each call starts one; give its length with `Over`. See `Animate`.
 class Movement {
@@ -45,10 +45,10 @@ public:
     Tween ShakeRotation(float strength, int vibrato = 10, float randomness = 90, bool fadesOut = true) const;
 
 private:
-    Tween World(Vec2 to, Shape shape = {}) const;
-    Tween Local(Vec2 to, Shape shape = {}) const;
-    Tween Scaling(Vec2 to, Shape shape = {}) const;
-    Tween Turning(float to, Shape shape = {}) const;
+    Tween World(Vec2 to, TweenShape shape = {}) const;
+    Tween Local(Vec2 to, TweenShape shape = {}) const;
+    Tween Scaling(Vec2 to, TweenShape shape = {}) const;
+    Tween Turning(float to, TweenShape shape = {}) const;
 
     Ref<Transform> _transform;
 };

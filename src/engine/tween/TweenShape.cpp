@@ -1,4 +1,4 @@
-#include "engine/tween/Shape.h"
+#include "engine/tween/TweenShape.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ private:
 };
 
 /// A shape whose stations are laid out at its first use, when the start value is known.
-Shape Through(std::function<Stations(const Way&)> layOut, Ease between) {
+TweenShape Through(std::function<Stations(const Way&)> layOut, Ease between) {
     return [layOut = std::move(layOut), between, stations = Stations()](const Way& way, float share) mutable {
         if (stations.IsEmpty()) stations = layOut(way);
         return stations.At(share, between);
@@ -77,20 +77,20 @@ Stations AlongPath(const std::vector<Vec2>& points, int stepsPerLeg) {
 
 }  // namespace
 
-Shape Shapes::ShortestTurn() {
+TweenShape Shapes::ShortestTurn() {
     return [](const Way& way, float share) {
         return share == 1 ? way.end : Vec4(way.start.x + DeltaAngle(way.start.x, way.end.x) * share);
     };
 }
 
-Shape Shapes::Jump(float height, int count) {
+TweenShape Shapes::Jump(float height, int count) {
     return [height, count](const Way& way, float share) {
         const float hop = glm::fract(Clamp01(share) * count);
         return Lerp(way.start, way.end, share) + Vec4(0, 4 * height * hop * (1 - hop), 0, 0);
     };
 }
 
-Shape Shapes::Punch(int vibrato, float elasticity) {
+TweenShape Shapes::Punch(int vibrato, float elasticity) {
     const auto layOut = [=](const Way& way) {
         return Swings(way, vibrato, [&](int swing, float strength) {
             return way.end * strength * (swing % 2 == 0 ? 1 : -Clamp01(elasticity));
@@ -99,7 +99,7 @@ Shape Shapes::Punch(int vibrato, float elasticity) {
     return Through(layOut, Ease::OutQuad);
 }
 
-Shape Shapes::Shake(int vibrato, float randomness, bool fadesOut) {
+TweenShape Shapes::Shake(int vibrato, float randomness, bool fadesOut) {
     const auto layOut = [=](const Way& way) {
         float angle = Random::Range(0.f, 360.f);
         return Swings(way, vibrato, [&](int, float strength) {
@@ -110,7 +110,7 @@ Shape Shapes::Shake(int vibrato, float randomness, bool fadesOut) {
     return Through(layOut, Ease::Linear);
 }
 
-Shape Shapes::Path(std::vector<Vec2> points, bool isCurved) {
+TweenShape Shapes::Path(std::vector<Vec2> points, bool isCurved) {
     constexpr int CURVE_STEPS = 20;
     const auto layOut = [points = std::move(points), isCurved](const Way& way) {
         std::vector<Vec2> all = points;

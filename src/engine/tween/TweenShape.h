@@ -12,18 +12,18 @@ struct Way {
 };
 
 /// The value of a tween at a share of its way, when that is not on the straight line.
-using Shape = std::function<Vec4(const Way& way, float share)>;
+using TweenShape = std::function<Vec4(const Way& way, float share)>;
 
 namespace Shapes {
 
-Shape ShortestTurn();
-Shape Jump(float height, int count);
+TweenShape ShortestTurn();
+TweenShape Jump(float height, int count);
 /// Swings by `end` around the start value, `vibrato` times a second, dying down.
 /// `elasticity` is how far it swings to the other side, from 0 to 1.
-Shape Punch(int vibrato, float elasticity);
+TweenShape Punch(int vibrato, float elasticity);
 /// Jerks by up to `end` around the start value; each jerk is opposite to the last, give or take `randomness` degrees.
-Shape Shake(int vibrato, float randomness, bool fadesOut);
+TweenShape Shake(int vibrato, float randomness, bool fadesOut);
 /// From the start value through the points at an even speed, on a Catmull-Rom curve or in straight lines.
-Shape Path(std::vector<Vec2> points, bool isCurved);
+TweenShape Path(std::vector<Vec2> points, bool isCurved);
 
 }  // namespace Shapes
