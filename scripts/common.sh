@@ -17,8 +17,8 @@ PACKAGES=(
     libegl1 libegl-mesa0 libgl1-mesa-dri ca-certificates xdg-utils
 )
 
-# What ./test needs on top: the formatter, the sanitizers and their symbolizer.
-TEST_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16)
+# What ./test needs on top: the formatter, the sanitizers and their symbolizer, and the benchmark library.
+TEST_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 libbenchmark-dev)
 
 fail() {
     echo "$*" >&2

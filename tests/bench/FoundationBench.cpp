@@ -1,0 +1,129 @@
+// What the busiest effects cost: the full-screen twinkle that ends every stage, and rubbing a cover away.
+//   build/foundation_bench [--benchmark_filter=REGEX]
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/SpriteView.h"
+#include "engine/graphics/Texture.h"
+#include "foundation/effects/TovanEffect.h"
+#include "kits/rubbing/SketchBook_K.h"
+#include "playtest/harness/Playtest.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The cover of the opening stage fills the design screen.
+constexpr int COVER_WIDTH = 1280, COVER_HEIGHT = 720;
+/// A quick sweep of a child's finger: about 2400 units a second.
+constexpr float SWEEP_STEP = 40;
+constexpr float SWEEP_LEFT = 150, SWEEP_RIGHT = 1130;
+
+/// The game on its simulated clock in a window without a display, drawing every frame.
+class Bench : public Playtest {
+public:
+    Bench() {
+        Start({.contentFolders = {contentFolder.Path(), BAKED_CONTENT_DIR}, .dataDir = dataFolder.Path()});
+        OpenWindow(COVER_WIDTH, COVER_HEIGHT);
+        Graphics::SetDrawing(true);
+    }
+    ~Bench() { Stop(); }
+
+    void LoadScene(std::string_view yaml) {
+        contentFolder.Write("Bench.scene.yaml", yaml);
+        OpenScene("Bench");
+    }
+    /// Also waits for the graphics card, so that its share of the work is counted.
+    double TimedFrame() {
+        const auto start = Clock::now();
+        Step();
+        Graphics::Finish();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+private:
+    TemporaryFolder contentFolder;
+    TemporaryFolder dataFolder;
+};
+
+/// Making the field is timed; drawing it is counted in calls.
+void FullScreenTwinkle(benchmark::State& state) {
+    Bench bench;
+    bench.Step();
+    const Ref<TovanEffect> effects = TovanEffect::instance();
+    size_t sprites = 0;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        effects->ShowTwinkle(false);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+
+        sprites = World::FindComponents<SpriteView>().size();
+        bench.Step(6);
+        drawCalls = Graphics::Stats().drawCalls;
+        effects->KillAllEffect();
+        bench.Step();
+    }
+    state.counters["sprites"] = double(sprites);
+    state.counters["draw calls"] = drawCalls;
+}
+BENCHMARK(FullScreenTwinkle)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The same scene without a finger: what any frame costs that draws the cover.
+void CoverAtRest(benchmark::State& state) {
+    Bench bench;
+    bench.LoadScene("- use: common/sketchbook\n");
+    const Ref<SketchBook_K> book = World::FindComponent<SketchBook_K>();
+    book->sketchTexture = Texture::Create(COVER_WIDTH, COVER_HEIGHT, Color::WHITE);
+    book->SketchInit();
+    book->SketchStart();
+    bench.Step();
+    for (auto _ : state) state.SetIterationTime(bench.TimedFrame());
+}
+BENCHMARK(CoverAtRest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+/// Whole frames, drawing and uploading included, while a finger sweeps to and fro across a full-screen cover. The six
+/// sweeps of a run take 150 frames, each of which clears cover that was still there.
+void FastRubbing(benchmark::State& state) {
+    Bench bench;
+    bench.LoadScene("- use: common/sketchbook\n");
+    const Ref<SketchBook_K> book = World::FindComponent<SketchBook_K>();
+    book->sketchTexture = Texture::Create(COVER_WIDTH, COVER_HEIGHT, Color::WHITE);
+    book->SketchInit();
+    book->SketchStart();
+    bench.Step();
+
+    Vec2 at{SWEEP_LEFT, 200};
+    float direction = 1;
+    bench.finger.Down(at);
+    size_t uploaded = 0, largestBlock = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        if (at.x + direction * SWEEP_STEP > SWEEP_RIGHT || at.x + direction * SWEEP_STEP < SWEEP_LEFT) {
+            direction = -direction;
+            at.y = at.y > 500 ? 200 : at.y + 60;
+        }
+        at.x += direction * SWEEP_STEP;
+        bench.finger.Slide(at);
+
+        const size_t before = Graphics::Stats().bytesUploaded;
+        state.SetIterationTime(bench.TimedFrame());
+        uploaded += Graphics::Stats().bytesUploaded - before;
+        largestBlock = std::max(largestBlock, Graphics::Stats().bytesUploaded - before);
+        ++frames;
+    }
+    // A stamp covers the brush's square around every point of the move.
+    const float side = 2 * book->brushRadius + 1;
+    state.counters["dirty block bytes"] = (SWEEP_STEP + side) * side * sizeof(Color32);
+    state.counters["largest upload bytes"] = double(largestBlock);
+    state.counters["upload bytes per frame"] = double(uploaded) / std::max(frames, 1);
+    state.counters["cover bytes"] = COVER_WIDTH * COVER_HEIGHT * sizeof(Color32);
+}
+BENCHMARK(FastRubbing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+}  // namespace
+
+BENCHMARK_MAIN();
