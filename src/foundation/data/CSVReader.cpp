@@ -1,38 +1,22 @@
 #include "foundation/data/CSVReader.h"
 
-#include <algorithm>
+#include <regex>
 
 #include "engine/core/Resources.h"
 #include "foundation/data/ParseNumber.h"
 
 namespace {
 
-constexpr char QUOTE = '"';
-
-/// The two halves of a CR LF leave an empty line between them, which is skipped like any other.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (size_t start = 0; start <= text.size();) {
-        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
+/// Keeps empty pieces, also the one after a final separator.
+std::vector<std::string> Split(const std::string& text, const std::regex& separator) {
+    std::vector<std::string> pieces;
+    auto rest = text.begin();
+    for (std::sregex_iterator match(text.begin(), text.end(), separator), end; match != end; ++match) {
+        pieces.emplace_back(rest, (*match)[0].first);
+        rest = (*match)[0].second;
     }
-    return lines;
-}
-
-/// At every comma that an even number of quotes follows.
-std::vector<std::string> SplitCells(std::string_view line) {
-    std::vector<std::string> cells(1);
-    auto quotesAhead = std::ranges::count(line, QUOTE);
-    for (const char letter : line) {
-        if (letter == QUOTE) --quotesAhead;
-        if (letter == ',' && quotesAhead % 2 == 0) {
-            cells.emplace_back();
-        } else {
-            cells.back() += letter;
-        }
-    }
-    return cells;
+    pieces.emplace_back(rest, text.end());
+    return pieces;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -46,7 +30,9 @@ CSVReader::Value ReadCell(std::string cell) {
     ReplaceAll(cell, "<c>", ",");
     if (const auto whole = ParseNumber<int>(cell)) return *whole;
     if (const auto fraction = ParseNumber<float>(cell)) return *fraction;
-    const bool isQuoted = cell.size() >= 2 && cell.front() == QUOTE && cell.back() == QUOTE;
+    const std::string_view trimmed(CSVReader::TRIM_CHARS);
+    const bool isQuoted = cell.size() >= 2 && trimmed.find(cell.front()) != std::string_view::npos &&
+                          trimmed.find(cell.back()) != std::string_view::npos;
     return isQuoted ? cell.substr(1, cell.size() - 2) : cell;
 }
 
@@ -56,11 +42,13 @@ std::vector<CSVReader::Row> CSVReader::Read(const std::string& file) {
     const Asset<TextAsset> table = Resources::Load<TextAsset>(Resources::IsListed(file) ? file : file + ".csv");
     if (!table) return {};
 
-    const std::vector<std::string_view> lines = SplitLines(table->text);
-    const std::vector<std::string> columns = SplitCells(lines.front());
+    static const std::regex lineSplit(LINE_SPLIT_RE), split(SPLIT_RE);
+    const std::vector<std::string> lines = Split(table->text, lineSplit);
     std::vector<Row> rows;
+    if (lines.size() < 2) return rows;
+    const std::vector<std::string> columns = Split(lines.front(), split);
     for (size_t line = 1; line < lines.size(); ++line) {
-        const std::vector<std::string> cells = SplitCells(lines[line]);
+        const std::vector<std::string> cells = Split(lines[line], split);
         if (cells.front().empty()) continue;
         Row& row = rows.emplace_back();
         for (size_t i = 0; i < std::min(columns.size(), cells.size()); ++i) row[columns[i]] = ReadCell(cells[i]);
