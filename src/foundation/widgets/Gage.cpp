@@ -8,6 +8,12 @@ void Gage::CreateGage() {
     _fillGageImage->type = ImageType::Filled;
     _fillGageImage->SetFillAmount(0);
     _iconImage = CreateImage("IconObj", iconSprite, iconPos);
+    _backGageObj = _backGageImage->object;
+    _backGageRect = _backGageImage->GetRectTransform();
+    _fillGageObj = _fillGageImage->object;
+    _fillGageRect = _fillGageImage->GetRectTransform();
+    _IconObj = _iconImage->object;
+    _IconRect = _iconImage->GetRectTransform();
     StartRoutine(CheckFull(_fillGageImage));
 }
 

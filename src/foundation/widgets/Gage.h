@@ -22,6 +22,9 @@ private:
     Vec2 iconPos{370, 639};
 
     Ref<Image> _backGageImage, _fillGageImage, _iconImage;
+    // What holds the images above, kept for whoever lays the gauge out anew; the gauge itself needs only its images.
+    Ref<SceneObject> _backGageObj, _fillGageObj, _IconObj;
+    Ref<RectTransform> _backGageRect, _fillGageRect, _IconRect;
     float _targetPercent = 0;
 
     COMPONENT(Gage, backGageSprite, backGagePos, fillGageSprite, iconSprite, iconPos, CreateGage)
