@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Platform.h"
@@ -22,12 +23,43 @@ constexpr int BAD_USAGE = 2;
 const std::map<std::string, LogLevel> LOG_LEVELS = {
     {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}, {"off", LogLevel::Off}};
 
+/// In the user's config folder. It holds the same settings as the command line, as `site = "https://..."`.
+constexpr char SETTINGS_FILE[] = "settings.toml";
+
 struct Options {
     bool fullscreen = false;
     std::string dataDir = Folders::UserData(Desktop::NAME);
     std::string logLevel = "warning";
     Settings settings;
 };
+
+/// Takes an http or https address, and drops the slashes at its end.
+std::string CheckAddress(std::string& address) {
+    if (!Url::IsWeb(address)) return "expected an http or https address";
+    while (address.ends_with('/')) address.pop_back();
+    return "";
+}
+
+void DescribeSettings(CLI::App& cli, Settings& settings) {
+    const struct {
+        const char* name;
+        std::string& value;
+        const char* help;
+    } addresses[] = {
+        {"--server", settings.server, "The promotion server; the game plays offline without one"},
+        {"--site", settings.site, "The maker's site, with the terms of use and the privacy policy"},
+        {"--store", settings.store, "The app store that shows the maker's apps"},
+    };
+    for (const auto& address : addresses) {
+        cli.add_option(address.name, address.value, address.help)
+            ->option_text("URL")
+            ->transform(CLI::Validator(CheckAddress, "URL"));
+    }
+    const std::string folder = Folders::UserConfig(Desktop::NAME);
+    cli.set_config("--config", folder.empty() ? "" : folder + "/" + SETTINGS_FILE, "A file of these settings")
+        ->type_name("FILE");
+    cli.allow_config_extras(false);
+}
 
 void DescribeOptions(CLI::App& cli, Options& options) {
     cli.set_version_flag("--version", fmt::format("{} {}", Desktop::TITLE, Desktop::Version()));
@@ -38,6 +70,7 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     cli.add_option("--log-level", options.logLevel, "The least that is printed on standard error")
         ->check(CLI::IsMember(LOG_LEVELS))
         ->capture_default_str();
+    DescribeSettings(cli, options.settings);
 }
 
 void Play(const Options& options) {

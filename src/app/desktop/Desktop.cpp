@@ -1,6 +1,8 @@
 #include "app/desktop/Desktop.h"
 
+#include "app/desktop/DesktopHost.h"
 #include "engine/platform/Platform.h"
+#include "module/Addresses.h"
 
 namespace {
 
@@ -12,9 +14,13 @@ const char* Desktop::Version() {
     return APP_VERSION;
 }
 
-void Desktop::Install(const Settings&) {
+void Desktop::Install(const Settings& settings) {
     Platform& platform = Platform::Get();
     platform.identifier = IDENTIFIER;
     platform.version = Version();
     platform.versionCode = APP_VERSION_CODE;
+    platform.SetHost(std::make_unique<DesktopHost>());
+    Addresses::server = settings.server;
+    Addresses::site = settings.site;
+    Addresses::store = settings.store;
 }

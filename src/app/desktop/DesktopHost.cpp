@@ -1,0 +1,99 @@
+#include "app/desktop/DesktopHost.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/net/Url.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Template.h"
+#include "module/Addresses.h"
+
+namespace {
+
+/// Where the game's own copies of the site's pages lie: "/privacy_policy/terms.html" is
+/// "module/privacy_policy/terms.html" of the content.
+constexpr char PACKAGED_PAGES[] = "module";
+/// What the host gives for the handles of its activity and of its plugin. The game only tests them for presence.
+constexpr char ACTIVITY[] = "desktop";
+constexpr char PLUGIN[] = "desktop-plugin";
+
+using Arguments = std::vector<std::string>;
+using Method = std::function<HostResult(const Arguments&)>;
+
+const std::string& First(const Arguments& arguments) {
+    static const std::string none;
+    return arguments.empty() ? none : arguments.front();
+}
+
+HostResult Nothing() {
+    return {};
+}
+
+/// Videos, and the app's other pages, are plain web pages here.
+HostResult OpenInBrowser(const Arguments& arguments) {
+    Application::OpenUrl(First(arguments));
+    return Nothing();
+}
+
+HostResult OpenStorePage(const Arguments& arguments) {
+    Addresses::OpenStorePage(First(arguments));
+    return Nothing();
+}
+
+}  // namespace
+
+HostResult DesktopHost::Call(const std::string& method, const std::vector<std::string>& arguments) {
+    static const std::map<std::string, Method, std::less<>> METHODS = {
+        {"currentActivity", [](const Arguments&) -> HostResult { return ACTIVITY; }},
+        {"getInstance", [](const Arguments&) -> HostResult { return PLUGIN; }},
+        {"init", [](const Arguments&) { return Nothing(); }},
+        {"getVersion", [](const Arguments&) -> HostResult { return Application::VersionCode(); }},
+        {"showIntroVideo",
+         [](const Arguments&) {
+             ShowIntroVideo();
+             return Nothing();
+         }},
+        {"openWebView",
+         [](const Arguments& given) {
+             OpenWebView(First(given));
+             return Nothing();
+         }},
+        {"openWebAppView", OpenInBrowser},
+        {"showYoutube", OpenInBrowser},
+        {"nativeFunctionJniYoutube", OpenInBrowser},
+        // The store shows an app's page, and the maker's other apps from there.
+        {"moreApp", OpenStorePage},
+        {"showAppPage", OpenStorePage},
+        {"showCompanyPage",
+         [](const Arguments&) {
+             if (!Addresses::site.empty()) Application::OpenUrl(Addresses::site);
+             return Nothing();
+         }},
+        {"isWifiConnected", [](const Arguments&) -> HostResult { return false; }},
+    };
+    const auto found = METHODS.find(method);
+    if (found == METHODS.end()) {
+        Log::Warning("The desktop cannot do '{}' for the game", method);
+        return Nothing();
+    }
+    return found->second(arguments);
+}
+
+void DesktopHost::ShowIntroVideo() {
+    Instantiate(Assets::Load<ObjectTemplate>(INTRO_FILM));
+}
+
+void DesktopHost::OpenWebView(const std::string& address) {
+    if (Url::IsWeb(address)) {
+        Application::OpenUrl(address);
+        return;
+    }
+    if (!address.starts_with('/') || address.find("..") != std::string::npos) {
+        Log::Warning("Not opening \"{}\": it is neither a web address nor a page of the game", address);
+        return;
+    }
+    Application::OpenPackagedPage(PACKAGED_PAGES + address);
+}
