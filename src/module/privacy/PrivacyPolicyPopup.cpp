@@ -6,7 +6,7 @@
 namespace Tovan::Module::Utility::PrivacyPolicy {
 
 void PrivacyPolicyPopup::Awake() {
-    parentGate->onSuccess.Listen(this, [this] { Application::OpenUrl(_targetUrl); });
+    if (parentGate) parentGate->onSuccess.Listen(this, [this] { Application::OpenUrl(_targetUrl); });
 }
 
 void PrivacyPolicyPopup::Start() {

@@ -32,7 +32,7 @@ private:
     std::string _privacyUrl;
     int _toggleOnCount = 0;
     Action _onClose;
-    /// For a link that the scene puts behind the gate: passing it opens `_targetUrl`.
+    /// For a link that the scene puts behind a gate, if it has one: passing it opens `_targetUrl`.
     Ref<ParentGate> parentGate;
     std::string _targetUrl;
 

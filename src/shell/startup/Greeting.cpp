@@ -1,0 +1,9 @@
+#include "shell/startup/Greeting.h"
+
+#include "foundation/core/Extensions.h"
+
+Routine Greeting::Greet() {
+    if (!music.empty()) Extensions::PlaySoundBackgroundOrNull(sounds, music);
+    co_await Seconds(lineDelay);
+    if (!line.empty()) Extensions::PlaySoundEffect(sounds, line);
+}
