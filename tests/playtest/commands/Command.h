@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "playtest/harness/Solver.h"
@@ -12,6 +13,11 @@ struct CommandContext {
     Playtest& playtest;
     Solver& solver;
     std::string firstScene;
+    /// Whether `--scene` was given, rather than left at the game's first.
+    bool isSceneGiven = false;
+    /// Ends the run and starts the game anew, as a new process would, with this seed and data folder. No scene is
+    /// open then.
+    std::function<void(uint64_t seed, const std::string& dataDir)> restart;
     /// The folder that `--shots` names; empty without the option.
     std::string shotsFolder;
     /// What was given for the command's `parameters`, by their names.

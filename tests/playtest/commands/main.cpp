@@ -64,29 +64,38 @@ void DescribeCommands(CLI::App& cli, Options& options) {
     cli.require_subcommand(1);
 }
 
-void StartGame(Playtest& playtest, const Options& options, const std::string& freshDataDir) {
-    playtest.framesPerSecond = options.framesPerSecond;
-    playtest.systemLanguage = options.language == "ko" ? "Korean" : "English";
-    if (!options.window.empty()) playtest.OpenWindow(options.window[0], options.window[1]);
-    playtest.Start({.contentFolders = {BAKED_CONTENT_DIR},
-                    .dataDir = options.dataDir.empty() ? freshDataDir : options.dataDir,
-                    .seed = options.seed});
+void StartGame(Playtest& playtest, const Options& options, uint64_t seed, const std::string& dataDir) {
+    playtest.Start({.contentFolders = {BAKED_CONTENT_DIR}, .dataDir = dataDir, .seed = seed});
     Desktop::Install(options.settings);
     if (!options.audio.empty()) AudioSystem::Get().StartCapture();
 }
 
+void StartFirstRun(Playtest& playtest, const Options& options, const std::string& freshDataDir) {
+    playtest.framesPerSecond = options.framesPerSecond;
+    playtest.systemLanguage = options.language == "ko" ? "Korean" : "English";
+    if (!options.window.empty()) playtest.OpenWindow(options.window[0], options.window[1]);
+    StartGame(playtest, options, options.seed, options.dataDir.empty() ? freshDataDir : options.dataDir);
+}
+
 /// Why the run failed; empty if it did not.
-std::string Run(const Command& command, Options& options) {
+std::string Run(const Command& command, Options& options, bool isSceneGiven) {
     const TemporaryFolder freshDataDir;
     Playtest playtest;
     playtest.onTrace.Listen([](const TraceLine& line) { std::cout << line.Text() << std::endl; });
     Solver solver(playtest);
     solver.shotsFolder = options.shots;
-    CommandContext context{playtest, solver, options.scene, options.shots, options.valuesByCommand[command.name]};
+    CommandContext context{
+        .playtest = playtest,
+        .solver = solver,
+        .firstScene = options.scene,
+        .isSceneGiven = isSceneGiven,
+        .restart = [&](uint64_t seed, const std::string& dataDir) { StartGame(playtest, options, seed, dataDir); },
+        .shotsFolder = options.shots,
+        .values = options.valuesByCommand[command.name]};
 
     std::string failure;
     try {
-        StartGame(playtest, options, freshDataDir.Path());
+        StartFirstRun(playtest, options, freshDataDir.Path());
         command.run(context);
     } catch (const std::exception& reason) {
         failure = reason.what();
@@ -120,7 +129,8 @@ int main(int argc, char** argv) {
         return cli.exit(error) == 0 ? 0 : BAD_USAGE;
     }
 
-    const std::string failure = Run(Command::All().at(cli.get_subcommands().front()->get_name()), options);
+    const std::string failure =
+        Run(Command::All().at(cli.get_subcommands().front()->get_name()), options, cli.count("--scene") > 0);
     if (failure.empty()) return 0;
 
     std::cerr << "failed: " << failure << "\nreplay:";

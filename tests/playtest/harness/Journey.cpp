@@ -23,6 +23,17 @@ std::vector<std::string> IslandScenes() {
     return islands;
 }
 
+std::vector<std::string> PlayableScenes() {
+    constexpr std::string_view SUFFIX = ".scene.yaml";
+    std::vector<std::string> scenes;
+    for (const std::string& file : Content::List(std::string(SUFFIX))) {
+        if (file.starts_with("testing/") || file.find("/testing/") != std::string::npos) continue;
+        const size_t start = file.rfind('/') + 1;
+        scenes.push_back(file.substr(start, file.size() - SUFFIX.size() - start));
+    }
+    return scenes;
+}
+
 void PlayIslands(Solver& solver, std::vector<std::string> islands) {
     const std::vector<std::string> all = IslandScenes();
     for (int scenesOnTheWay = 0; !islands.empty();) {

@@ -9,6 +9,10 @@ class Solver;
 /// islands/gallimimus/Gallimimus.scene.yaml.
 std::vector<std::string> IslandScenes();
 
+/// Every scene that the content holds for the game to show, in the order of their files; test scenes, which lie in
+/// folders called "testing", are left out.
+std::vector<std::string> PlayableScenes();
+
 /// Plays on from the current scene until each of these islands has been played from its opening and left at its end.
 /// Throws a `PlaytestFailure` if the game does not lead there.
 void PlayIslands(Solver& solver, std::vector<std::string> islands);

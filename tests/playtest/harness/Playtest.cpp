@@ -59,12 +59,11 @@ void Playtest::OpenScene(const std::string& name) {
 }
 
 void Playtest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine->AwaitBackgroundWork();
-        _seconds = Time::RealNow() + 1 / framesPerSecond;
-        engine->Frame(1 / framesPerSecond);
-        afterFrame();
-    }
+    for (int i = 0; i < frames; ++i) RunFrame(1 / framesPerSecond);
+}
+
+void Playtest::Stall(double seconds) {
+    RunFrame(seconds);
 }
 
 int Playtest::FramesIn(double seconds) const {
@@ -160,6 +159,13 @@ std::vector<std::string> Playtest::TakeErrors() {
     const std::lock_guard lock(_traceMutex);
     std::erase_if(trace, [](const TraceLine& line) { return line.kind == "error"; });
     return errors;
+}
+
+void Playtest::RunFrame(double seconds) {
+    engine->AwaitBackgroundWork();
+    _seconds = Time::RealNow() + seconds;
+    engine->Frame(seconds);
+    afterFrame();
 }
 
 void Playtest::Record(std::string_view kind, std::string_view detail) {

@@ -45,6 +45,8 @@ public:
     void OpenScene(const std::string& name);
 
     void Step(int frames = 1);
+    /// One frame that comes so many real seconds after the last, as when the device stalls.
+    void Stall(double seconds);
     /// Steps frames for so many real seconds.
     void Wait(double seconds) { Step(FramesIn(seconds)); }
     int FramesIn(double seconds) const;
@@ -91,6 +93,7 @@ public:
     std::unique_ptr<Engine> engine;
 
 private:
+    void RunFrame(double seconds);
     void Record(std::string_view kind, std::string_view detail);
 
     std::unique_ptr<Window> _window;

@@ -40,11 +40,16 @@ Solver::Solver(Playtest& playtest) : _playtest(playtest) {
 }
 
 void Solver::Solve() {
+    Solve([] { return false; });
+}
+
+bool Solver::Solve(const std::function<bool()>& giveUp) {
     const double deadline = Time::RealNow() + SCENE_LIMIT;
     while (Time::RealNow() < deadline) {
-        const auto stage = AwaitStage([] { return false; });
+        const auto stage = AwaitStage(giveUp);
+        if (!stage) return false;
         Play(stage);
-        if (!stage->kind->isOverlay) return;
+        if (!stage->kind->isOverlay) return true;
     }
     throw PlaytestFailure("overlays never stop coming in " + Scenes::Current());
 }

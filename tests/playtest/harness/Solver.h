@@ -14,6 +14,8 @@ public:
 
     /// Waits for a stage and clears it, dealing with overlays on the way.
     void Solve();
+    /// The same, but returns false as soon as `giveUp` holds while there is no stage to play.
+    bool Solve(const std::function<bool()>& giveUp);
     /// Plays until another scene takes this one's place, and tells how many stages were cleared. Fails if one is left
     /// behind that never was.
     int SolveScene();

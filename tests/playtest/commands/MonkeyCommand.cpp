@@ -1,0 +1,93 @@
+#include <iostream>
+
+#include <fmt/core.h>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/commands/Command.h"
+#include "playtest/harness/Journey.h"
+#include "playtest/harness/Monkey.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+// In simulated seconds.
+
+/// A visit that never leaves its scene ends after so long.
+constexpr double VISIT_LIMIT = 20 * 60;
+/// How long the monkey plays before a bot has to finish the stage that it left.
+constexpr float SHORTEST_SPELL = 5;
+constexpr float LONGEST_SPELL = 60;
+
+/// One scene from its start, with a fresh install: the monkey and a bot take turns at each stage until the scene
+/// leads on. A visit depends on nothing but its scene and seed, so any one can be replayed alone.
+struct Visit {
+    std::string Replay() const { return fmt::format("--scene {} --seed {} --minutes 0", scene, seed); }
+
+    std::string scene;
+    uint64_t seed = 0;
+};
+
+bool HasLeft(const std::string& scene) {
+    return Scenes::Current() != scene || Platform::Get().wantsToQuit;
+}
+
+/// Returns the simulated seconds that it took.
+double Play(CommandContext& context, const Visit& visit) {
+    const TemporaryFolder dataDir;
+    context.restart(visit.seed, dataDir.Path());
+    context.playtest.OpenScene(visit.scene);
+    if (Scenes::Current() != visit.scene) throw PlaytestFailure("cannot open the scene");
+
+    Monkey monkey(context.playtest, visit.seed);
+    RandomSource spells(~visit.seed);
+    const auto hasLeft = [&] { return HasLeft(visit.scene); };
+    while (!hasLeft() && Time::RealNow() < VISIT_LIMIT) {
+        monkey.Play(spells.Range(SHORTEST_SPELL, LONGEST_SPELL));
+        if (hasLeft()) break;
+        try {
+            context.solver.Solve(hasLeft);
+        } catch (const PlaytestFailure&) {
+            // The monkey may have sent the game elsewhere, by the home button, just before the bot's turn.
+            if (!hasLeft()) throw;
+        }
+    }
+    return Time::RealNow();
+}
+
+void Run(CommandContext& context) {
+    const std::vector<std::string> scenes =
+        context.isSceneGiven ? std::vector<std::string>{context.firstScene} : PlayableScenes();
+    if (scenes.empty()) throw PlaytestFailure("the content holds no scene");
+    const double minutes = std::stod(context.values.at("--minutes"));
+    const uint64_t firstSeed = context.playtest.Seed();
+
+    double seconds = 0;
+    for (int number = 0; number == 0 || seconds < minutes * 60; ++number) {
+        const Visit visit{scenes[number % scenes.size()], firstSeed + number};
+        std::cerr << fmt::format("visit {}: {} (to replay it alone: {})\n", number + 1, visit.scene, visit.Replay());
+        const size_t errorsBefore = context.playtest.Traced("error").size();
+        try {
+            seconds += Play(context, visit);
+        } catch (const std::exception& reason) {
+            throw PlaytestFailure(fmt::format("in {} ({}): {}", visit.scene, visit.Replay(), reason.what()));
+        }
+        const std::vector<std::string> errors = context.playtest.Traced("error");
+        if (errors.size() > errorsBefore) {
+            throw PlaytestFailure(
+                fmt::format("in {} ({}): an error was logged: {}", visit.scene, visit.Replay(), errors[errorsBefore]));
+        }
+    }
+    std::cerr << fmt::format("{:.1f} simulated minutes\n", seconds / 60);
+}
+
+const bool IS_REGISTERED = Command::Register({
+    .name = "monkey",
+    .help =
+        "Let a small child loose on every scene in turn; a bot then has to finish each stage from where it was left",
+    .parameters = {{"--minutes", "Go on with visits until so many simulated minutes have passed; 0 makes one", "10"}},
+    .run = Run,
+});
+
+}  // namespace
