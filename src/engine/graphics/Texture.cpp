@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include <fmt/core.h>
@@ -10,6 +11,13 @@
 #include "engine/graphics/PageStreamer.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/gl/GpuTexture.h"
+
+namespace {
+
+/// Atomic because pictures are loaded on the loader thread.
+std::atomic<int> liveCount = 0;
+
+}  // namespace
 
 Color ToColor(Color32 pixel) {
     return Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
@@ -48,12 +56,22 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
     return texture;
 }
 
-Texture::Texture(Bitmap pixels) : _area(pixels.Area()), _pixels(std::move(pixels)) {}
+Texture::Texture(Bitmap pixels) : _area(pixels.Area()), _pixels(std::move(pixels)) {
+    ++liveCount;
+}
 
 Texture::Texture(std::shared_ptr<Page> page)
-    : _area{0, 0, page->Source().area.width, page->Source().area.height}, _page(std::move(page)) {}
+    : _area{0, 0, page->Source().area.width, page->Source().area.height}, _page(std::move(page)) {
+    ++liveCount;
+}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    --liveCount;
+}
+
+int Texture::LiveCount() {
+    return liveCount;
+}
 
 Color Texture::GetPixel(int x, int y) const {
     return ToColor(Pixels().At(std::clamp(x, 0, Width() - 1), std::clamp(y, 0, Height() - 1)));

@@ -27,6 +27,9 @@ public:
     explicit Texture(std::shared_ptr<Page> page);
     ~Texture();
 
+    /// How many there are, whether or not they have reached the graphics card; for finding leaks.
+    static int LiveCount();
+
     int Width() const { return _area.width; }
     int Height() const { return _area.height; }
     Vec2 Size() const { return {_area.width, _area.height}; }
