@@ -4,8 +4,10 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Platform.h"
@@ -34,6 +36,7 @@ void RunMainLoop(Engine& engine, Window& window) {
     EventPump events(engine, window);
     FramePacer pacer;
     std::optional<bool> vsync;
+    bool isFirstPicture = true;
     const Clock::time_point start = Clock::now();
 
     for (events.Pump(); !platform.wantsToQuit; events.Pump()) {
@@ -41,6 +44,8 @@ void RunMainLoop(Engine& engine, Window& window) {
         // The engine's real clock has already been told of time in the background.
         engine.Frame(std::chrono::duration<double>(Clock::now() - start).count() - Time::RealNow());
         window.Present();
+        // Start-up is measured up to here.
+        if (std::exchange(isFirstPicture, false)) Log::Info("the first picture is shown");
         pacer.SleepUntilNextFrame(platform.targetFrameRate);
     }
     // As on a phone, the program is in the background before it ends: that is when the game stores its records.
