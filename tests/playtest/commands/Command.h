@@ -44,4 +44,6 @@ struct Command {
     /// Returns when the goal is reached, and otherwise throws.
     void (*run)(CommandContext& context) = nullptr;
     bool failsOnLoggedError = true;
+    /// Whether the trace goes to standard output.
+    bool printsTrace = true;
 };

@@ -81,7 +81,8 @@ void StartFirstRun(Playtest& playtest, const Options& options, const std::string
 std::string Run(const Command& command, Options& options, bool isSceneGiven) {
     const TemporaryFolder freshDataDir;
     Playtest playtest;
-    playtest.onTrace.Listen([](const TraceLine& line) { std::cout << line.Text() << std::endl; });
+    if (command.printsTrace)
+        playtest.onTrace.Listen([](const TraceLine& line) { std::cout << line.Text() << std::endl; });
     Solver solver(playtest);
     solver.shotsFolder = options.shots;
     CommandContext context{

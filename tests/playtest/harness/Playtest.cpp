@@ -1,6 +1,7 @@
 #include "playtest/harness/Playtest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -162,9 +163,20 @@ std::vector<std::string> Playtest::TakeErrors() {
 }
 
 void Playtest::RunFrame(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+
     engine->AwaitBackgroundWork();
     _seconds = Time::RealNow() + seconds;
+    const Clock::time_point start = Clock::now();
     engine->Frame(seconds);
+    if (measure) {
+        const double submitted = since(start);
+        Graphics::Finish();
+        measure(submitted, since(start));
+    }
     afterFrame();
 }
 

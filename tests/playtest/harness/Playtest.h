@@ -88,6 +88,9 @@ public:
     Event<> onStart;
     /// Raised between frames.
     Event<> afterFrame;
+    /// When set, each frame waits for the graphics card and then, before `afterFrame`, reports the wall-clock seconds
+    /// that the engine took for updates and the submission of drawing, and for the whole frame; for benchmarks.
+    std::function<void(double submitted, double whole)> measure;
     /// Raised for each new line of the trace.
     Event<TraceLine> onTrace;
     std::unique_ptr<Engine> engine;
