@@ -156,8 +156,8 @@ void MainSceneCommunicateManager::WireMainButtons() {
         this, [this] { ParentGateCall(static_cast<int>(ParentGate_Callback::MoreApp)); });
     youtubeThumbsImage->object->GetComponentInParent<CustomButton>()->onRectInTouchClick.Listen(
         this, [this] { ParentGateCall(static_cast<int>(ParentGate_Callback::VideoCell)); });
-    settingBtn->onRectInTouchClick.Listen(
-        this, [this] { ParentGateCall(static_cast<int>(ParentGate_Callback::Setting)); });
+    settingBtn->onRectInTouchClick.Listen(this,
+                                          [this] { ParentGateCall(static_cast<int>(ParentGate_Callback::Setting)); });
     if (startBtn) startBtn->onRectInTouchClick.Listen(this, [this] { mainSceneGameManager->GameStart(); });
 }
 
@@ -262,8 +262,9 @@ void MainSceneCommunicateManager::GameRestart() {
     SoundManager::instance()->StopBackground();
     SoundManager::instance()->StopAllEffect();
     // The scene loader's callbacks outlive this scene, so this one belongs to nothing here.
-    Sequence(this).Wait(RESTART_SECONDS).Call(
-        [] { SceneController::instance()->LoadScene(SceneController::MAIN_SCENE, {}); });
+    Sequence(this).Wait(RESTART_SECONDS).Call([] {
+        SceneController::instance()->LoadScene(SceneController::MAIN_SCENE, {});
+    });
 }
 
 void MainSceneCommunicateManager::Privacy_call() {
@@ -279,18 +280,23 @@ Ref<ParentGate> MainSceneCommunicateManager::ParentGateCall(int parentGateType) 
 
 void MainSceneCommunicateManager::PopupCall() {
     switch (std::exchange(parentGate_state, ParentGate_Callback::None)) {
-        case ParentGate_Callback::VideoCell: return Youtube_call();
-        case ParentGate_Callback::Setting: return Setting_Call();
-        case ParentGate_Callback::MoreApp: return More_call();
-        case ParentGate_Callback::ShowAppPage: return popup_call(true);
-        case ParentGate_Callback::AffiliateEvent: return FollowNotice();
-        default: return;
+        case ParentGate_Callback::VideoCell:
+            return Youtube_call();
+        case ParentGate_Callback::Setting:
+            return Setting_Call();
+        case ParentGate_Callback::MoreApp:
+            return More_call();
+        case ParentGate_Callback::ShowAppPage:
+            return popup_call(true);
+        case ParentGate_Callback::AffiliateEvent:
+            return FollowNotice();
+        default:
+            return;
     }
 }
 
 void MainSceneCommunicateManager::InternetFailButton() {
-    Sequence(this)
-        .Call([] { SoundController::PlayCommonSound(CommonSound::eff_btn); })
-        .Wait(QUIT_DELAY)
-        .Call([] { Application::Quit(); });
+    Sequence(this).Call([] { SoundController::PlayCommonSound(CommonSound::eff_btn); }).Wait(QUIT_DELAY).Call([] {
+        Application::Quit();
+    });
 }

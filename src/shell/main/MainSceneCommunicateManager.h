@@ -20,8 +20,15 @@ class MainSceneGameManager;
 class MainSceneCommunicateManager : public Component, public VideoGateHolder {
 public:
     /// What passing the parental gate leads to.
-    enum class ParentGate_Callback { None = -1, VideoCell = 1, Setting = 2, MoreApp = 3, ShowAppPage = 4,
-                                     AffiliateEvent = 5, Length = 6 };
+    enum class ParentGate_Callback {
+        None = -1,
+        VideoCell = 1,
+        Setting = 2,
+        MoreApp = 3,
+        ShowAppPage = 4,
+        AffiliateEvent = 5,
+        Length = 6
+    };
 
     static constexpr float MOREAPP_ICON_SIZE = 94.0f;
     static constexpr float YOUTUBE_ICON_SIZE = 104.0f;

@@ -162,8 +162,8 @@ void MainSceneCommunicateManager::KeepNotices() {
             isDue = Difference(now, StoredNumber(lastKey).value_or(now)) > event.interval;
         }
         if (isDue) {
-            _eventInfoList.push_back({event.tbl_key, event.event_name, event.interval, event.event_link,
-                                      event.img_url, event.btn_text, fix});
+            _eventInfoList.push_back({event.tbl_key, event.event_name, event.interval, event.event_link, event.img_url,
+                                      event.btn_text, fix});
         }
     }
 }
@@ -173,8 +173,8 @@ void MainSceneCommunicateManager::KeepPopups() {
     for (const auto& popup : ServerManager::Instance()->initResponse()->popup_list) {
         if (popup.package.empty() || popup.package == ServerManager::PackageName()) continue;
         _popupinfo = _popupInfoList.emplace_back(StructInfo::PopupInfo{
-            static_cast<int>(StructInfo::PopupKind::APP), popup.package, popup.package, popup.img_url, popup.img, popup.img_text,
-            popup.view_order, std::to_string(popup.fix_date)});
+            static_cast<int>(StructInfo::PopupKind::APP), popup.package, popup.package, popup.img_url, popup.img,
+            popup.img_text, popup.view_order, std::to_string(popup.fix_date)});
     }
     if (!_popupInfoList.empty()) CheckPopUpResetTime();
 }
@@ -229,17 +229,19 @@ Routine MainSceneCommunicateManager::LoadCacheImage() {
 
 Routine MainSceneCommunicateManager::ShowThumbnail(std::string url, Ref<Image> button, float size) {
     if (!Url::IsWeb(url)) co_return;
-    co_await WebTextureCache::Instance(CACHE_NAME)->GetTexture(url, {this, [button, size](const Asset<Texture>& picture) {
-        if (picture) button->sprite = Util::ToSprite(Util::ResizeTexture(picture, Vec2(size)));
-    }});
+    co_await WebTextureCache::Instance(CACHE_NAME)
+        ->GetTexture(url, {this, [button, size](const Asset<Texture>& picture) {
+                               if (picture) button->sprite = Util::ToSprite(Util::ResizeTexture(picture, Vec2(size)));
+                           }});
 }
 
 void MainSceneCommunicateManager::SetUpdate() {
     updatePanel->SetActive(true);
     const Ref<SceneObject> confirm = Child(updatePanel, UPDATE_CONFIRM);
     Child(confirm, 0)->GetComponent<Text>()->SetText(Util::instance()->PopupText(Util::POPUP_COMMON::Confirm));
-    Child(updatePanel, UPDATE_TEXT)->GetComponent<Text>()->SetText(
-        Util::instance()->PopupText(Util::POPUP_TEXT::Update));
+    Child(updatePanel, UPDATE_TEXT)
+        ->GetComponent<Text>()
+        ->SetText(Util::instance()->PopupText(Util::POPUP_TEXT::Update));
     ClickOf(confirm).Listen(this, &MainSceneCommunicateManager::OpenStoreAndQuit);
 }
 
@@ -258,9 +260,8 @@ Routine MainSceneCommunicateManager::Show_popup() {
         _isNextEvent = false;
         Preferences::SetString(AFFILIATE_LAST_SHOW_TIME + notice.tbl_key,
                                std::to_string(Application::UnixMilliseconds()));
-        const Callback<Asset<Texture>> show{this, [this, index](const Asset<Texture>& picture) {
-                                                ShowNotice(index, picture);
-                                            }};
+        const Callback<Asset<Texture>> show{
+            this, [this, index](const Asset<Texture>& picture) { ShowNotice(index, picture); }};
         if (Url::IsWeb(notice.img_url)) {
             Util::instance()->DownloadTexture(notice.img_url, show);
         } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/RawImage.h"
@@ -226,7 +227,8 @@ TEST_F(MainSceneShellTest, NoticesComeInTurnAndEachTapAnswersOne) {
     Wait(1);
 
     std::vector<std::string> events;
-    for (const auto& request : server.Requests(EVENT)) events.push_back(request.body.substr(request.body.find("event_name")));
+    for (const auto& request : server.Requests(EVENT))
+        events.push_back(request.body.substr(request.body.find("event_name")));
     EXPECT_THAT(events, ElementsAre("event_name=first&type=show", "event_name=first&type=click",
                                     "event_name=second&type=show", "event_name=second&type=click"));
     // Both have been answered, and without its picture no house ad follows.
@@ -241,7 +243,7 @@ TEST_F(MainSceneShellTest, NoticesComeInTurnAndEachTapAnswersOne) {
 TEST_F(MainSceneShellTest, ANewerVersionOnTheServerAsksForAnUpdateAndNothingElse) {
     GoOnline();
     ServePicture("/a.png", 300, 200);
-    AnswerInit(SERVER_TIME, "[]", 5);
+    AnswerInit(SERVER_TIME, "[]", Application::VersionCode() + 1);
     Enter();
     ASSERT_TRUE(IsShown("update"));
     EXPECT_FALSE(IsShown("notice"));
