@@ -239,7 +239,8 @@ void MainSceneGameManager::CheckCentre() {
     if (_touchBeginPos != Vec2(0) && std::abs(centreX) > START_BUTTON_SLACK && IsStartButtonShown()) {
         SetStartButtonShown(false);
     }
-    if (!IsStartButtonShown() && centre->GetComponent<RigidBody>()->Velocity().x == 0 &&
+    // Only once the row is held: a push has not yet moved the dinosaur in its frame.
+    if (!IsStartButtonShown() && _isJointed && centre->GetComponent<RigidBody>()->Velocity().x == 0 &&
         std::abs(centreX) <= AT_REST_SLACK) {
         SoundManager::instance()->StopEffect(_characterSndId);
         SetStartButtonShown(true);

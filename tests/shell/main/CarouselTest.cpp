@@ -95,6 +95,8 @@ TEST_P(CarouselTest, EveryIconBringsItsDinosaurFromEveryOther) {
         SCOPED_TRACE(fmt::format("from {} to {}", ICONS[Centre()], ICONS[to]));
         const size_t since = trace.size();
         Tap(Find(ICONS[to]));
+        Step(2);
+        EXPECT_FALSE(Find("start")->IsActive()) << "while the row spins";
         ExpectArrival(to, since);
         Wait(0.6);
         ExpectClickCallAndMusic(since, to);

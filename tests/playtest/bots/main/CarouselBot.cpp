@@ -18,7 +18,7 @@ class CarouselBot : public BotFor<MainSceneGameManager> {
         const int wanted = WantedDinosaur(centre);
         if (centre < 0) return;
         if (centre == wanted) {
-            if (start) Tap(start);
+            if (start && IsAtRest()) Tap(start);
             return;
         }
         if (!start) return Wait(0.25);  // the row still moves
@@ -46,6 +46,13 @@ class CarouselBot : public BotFor<MainSceneGameManager> {
             }
         }
         return -1;
+    }
+
+    bool IsAtRest() const {
+        for (const Ref<SceneObject>& child : Find("dinosaurs")->Children()) {
+            if (std::abs(child->LocalPosition().x) < 1) return true;
+        }
+        return false;
     }
 
     /// Any island will do when the run wants none in particular.
