@@ -289,3 +289,20 @@ TEST_F(MainSceneShellTest, BrokenPicturesAndStoredNumbersCountAsAbsent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainSceneShellTest, TheBotsClearTheGateAndTheHouseAdOnTheWayToAnIsland) {
+    GoOnline();
+    ServePicture("/a.png", 300, 200);
+    AnswerInit(SERVER_TIME);
+    Enter();
+    Tap(Below("notice", "layer/action"));
+    ASSERT_TRUE(IsShown("parent-gate"));
+    solver.Solve();
+    EXPECT_FALSE(IsShown("parent-gate"));
+    EXPECT_FALSE(IsShown("notice"));
+    EXPECT_THAT(server.Requests(CLICK), IsEmpty());
+}
+
+}  // namespace
