@@ -52,8 +52,9 @@ public:
     /// Goes back to the time scale from before the first pause; without a pause the time scale stays.
     void ResumeAll();
 
-    /// Only while a fade really runs. Buttons and the back key rest meanwhile.
-    bool isFading() const { return _blind.IsFading(); }
+    /// Only while a fade really runs. Buttons and the back key rest meanwhile. A fade that a pause holds still does not
+    /// count, or nothing could lift a pause that began in the frame in which the fade did.
+    bool isFading() const { return _blind.IsFading() && !_isPause; }
     /// To black, and from black. Each replaces a running fade, whose action is then dropped.
     void FadeOut(float fadeTime = 1, Action action = {}) { _blind.FadeTo(1, fadeTime, std::move(action)); }
     void FadeIn(float fadeTime = 1, Action action = {}) { _blind.FadeTo(0, fadeTime, std::move(action)); }

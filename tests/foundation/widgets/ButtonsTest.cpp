@@ -79,6 +79,18 @@ TEST_F(CustomButtonTest, IgnoresPressesDuringAFade) {
     EXPECT_THAT(Traced("sound"), IsEmpty());
 }
 
+TEST_F(CustomButtonTest, AnswersInAPauseThatHoldsAFadeStill) {
+    // As when the back key opens the pause popup in the frame in which the ending's fade begins.
+    const Ref<Util> util = Util::instance();
+    util->PauseAll();
+    util->FadeOut(1);
+    Wait(0.5);
+    Tap(ON);
+    EXPECT_EQ(clicks, 1);
+    util->ResumeAll();
+    EXPECT_TRUE(util->isFading());
+}
+
 TEST_F(CustomButtonTest, ClicksWithoutScalingIfAsked) {
     button->isNoSmoothAnimation = true;
     Tap(ON);
