@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 
-/// The panel that covers a scene while it waits for the server, with a flip-book on it. See
-/// `shell/startup/loading-panel`.
+/// The panel that covers a scene while it waits for the server, with a flip-book on it. The main scene has one in
+/// `shell/main/shell.template.yaml`.
 class LoadingSpriteChanger : public Component {
 public:
     void OnLoadingStart();
