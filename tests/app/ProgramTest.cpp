@@ -1,16 +1,19 @@
+#include <fstream>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/Shell.h"
+#include "support/TemporaryFolder.h"
 
 using testing::HasSubstr, testing::MatchesRegex;
 
 namespace {
 
-/// From another working directory and without a display.
-ShellResult RunGame(const std::string& arguments) {
-    return RunShell("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '" GAME_PROGRAM
-                    "' " +
-                    arguments);
+/// From another working directory and without a display. `environment` holds settings such as "LANG=C".
+ShellResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    return RunShell("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " + environment +
+                    " '" GAME_PROGRAM "' " + arguments);
 }
 
 TEST(Program, AnswersOrFailsInOneLine) {
@@ -23,6 +26,9 @@ TEST(Program, AnswersOrFailsInOneLine) {
         {"", 1, "dino-islands: [^\n]*display[^\n]*\n"},
         {"--log-level loud", 2, "dino-islands: [^\n]*loud[^\n]*\n"},
         {"--colour", 2, "dino-islands: [^\n]*--colour\n"},
+        {"--server ftp://promo.example", 2, "dino-islands: --server: [^\n]*http[^\n]*\n"},
+        {"--site 'https://a b'", 2, "dino-islands: --site: [^\n]*http[^\n]*\n"},
+        {"--config /nowhere.toml", 2, "dino-islands: [^\n]*/nowhere.toml[^\n]*\n"},
     };
     for (const auto& expected : cases) {
         const ShellResult result = RunGame(expected.arguments);
@@ -30,6 +36,42 @@ TEST(Program, AnswersOrFailsInOneLine) {
         EXPECT_THAT(result.output, MatchesRegex(expected.line));
     }
     EXPECT_THAT(RunGame("--help").output, HasSubstr("--data-dir"));
+}
+
+TEST(Program, ReadsItsSettingsFromTheUsersConfigFolder) {
+    const TemporaryFolder config;
+    const auto runWith = [&](const std::string& settings) {
+        config.Write("dino-islands/settings.toml", settings);
+        return RunGame("--version --log-level off 2>&1; XDG_CONFIG_HOME='" + config.Path() +
+                       "' '" GAME_PROGRAM "' --log-level off");
+    };
+    EXPECT_THAT(runWith("store = \"https://store.example/\"\n").output, HasSubstr("display"))
+        << "good settings let it go on to open its window";
+    EXPECT_THAT(runWith("site = \"ftp://site.example\"\n").output,
+                HasSubstr("dino-islands: --site: expected an http or https address\n"));
+    EXPECT_THAT(runWith("sight = \"https://site.example\"\n").output,
+                MatchesRegex("(.|\n)*dino-islands: [^\n]*sight\n"));
+}
+
+/// The real program, in a window of its own without a display, until it is told to end.
+ShellResult RunGameFor(int seconds, const std::string& language, const std::string& dataDir) {
+    return RunShell(
+        fmt::format("cd / && LANG={0} LC_ALL={0} SDL_VIDEODRIVER=offscreen timeout -s TERM {1} '" GAME_PROGRAM
+                    "' --data-dir '{2}' --log-level error",
+                    language, seconds, dataDir));
+}
+
+TEST(Program, KeepsTheLanguageOfItsFirstStart) {
+    const TemporaryFolder data;
+    const auto storedLanguage = [&] {
+        std::ifstream file(data.Path() + "/preferences.json");
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        return text;
+    };
+    RunGameFor(3, "ko_KR.UTF-8", data.Path());
+    EXPECT_THAT(storedLanguage(), HasSubstr("\"isKorean\":\"Korean\""));
+    RunGameFor(3, "en_US.UTF-8", data.Path());
+    EXPECT_THAT(storedLanguage(), HasSubstr("\"isKorean\":\"Korean\""));
 }
 
 }  // namespace

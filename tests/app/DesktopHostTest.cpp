@@ -1,0 +1,52 @@
+#include "engine/platform/HostBridge.h"
+#include "playtest/fixture/GameTest.h"
+
+namespace {
+
+class DesktopHostTest : public GameTest {
+protected:
+    DesktopHostTest() { LoadScene("- {name: camera, Camera: {}}"); }
+
+    std::vector<std::string> Opened(const std::string& method, const std::string& argument) {
+        trace.clear();
+        HostBridge::Call(method, {argument});
+        return Traced("open");
+    }
+};
+
+TEST_F(DesktopHostTest, OpensWebAddressesAndTheGamesOwnPagesOnly) {
+    const struct {
+        const char* method;
+        const char* argument;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"openWebView", "https://site.example/terms.html", {"https://site.example/terms.html"}},
+        {"openWebView",
+         "/privacy_policy/ostrel_privacy_policy_ko.html",
+         {"module/privacy_policy/ostrel_privacy_policy_ko.html"}},
+        {"openWebView", "/../offline-reply.json", {}},
+        {"openWebView", "file:///etc/passwd", {}},
+        {"showYoutube", "https://video.example/watch?v=1", {"https://video.example/watch?v=1"}},
+        {"nativeFunctionJniYoutube", "javascript:alert(1)", {}},
+        {"openWebAppView", "http://site.example/app", {"http://site.example/app"}},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(Opened(expected.method, expected.argument), expected.opened)
+            << expected.method << " " << expected.argument;
+    }
+}
+
+TEST_F(DesktopHostTest, ShowsAppsOnTheStoreThatIsSet) {
+    EXPECT_THAT(Opened("showAppPage", "com.example.app"), IsEmpty());
+    EXPECT_THAT(Traced("warning"), Contains(HasSubstr("no store")));
+
+    settings.store = "https://store.example";
+    Restart();
+    LoadScene("- {name: camera, Camera: {}}");
+    EXPECT_THAT(Opened("showAppPage", "com.example.app"),
+                ElementsAre("https://store.example/store/apps/details?id=com.example.app"));
+    EXPECT_THAT(Opened("moreApp", "com.example.app&x=1"),
+                ElementsAre("https://store.example/store/apps/details?id=com.example.app%26x%3D1"));
+}
+
+}  // namespace
