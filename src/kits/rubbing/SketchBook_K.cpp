@@ -24,7 +24,8 @@ std::string SketchBook_K::CheckFields() const {
 }
 
 void SketchBook_K::SketchInit() {
-    paintAudioSource = SceneObject::Create("audioObj", object)->AddComponent<AudioSource>();
+    audioObj = SceneObject::Create("audioObj", object);
+    paintAudioSource = audioObj->AddComponent<AudioSource>();
     paintAudioSource->clip = paintSoundClip;
     paintAudioSource->loop = true;
     SketchEnd();
@@ -33,11 +34,16 @@ void SketchBook_K::SketchInit() {
     brushTexture = Util::ResizeTexture(brushTexture, Vec2(2 * brushRadius + 1));
     _cover.emplace(sketchTexture, *brushTexture);
 
-    _sketchRenderer = SceneObject::Create("sketchObj", object)->AddComponent<SpriteView>();
-    _sketchRenderer->object->SetLocalPosition(_sketchLocalPos);
+    _sketchObj = SceneObject::Create("sketchObj", object);
+    _sketchObj->SetLocalPosition(_sketchLocalPos);
+    _sketchRenderer = _sketchObj->AddComponent<SpriteView>();
     _sketchRenderer->sprite = Util::ToSprite(sketchTexture);
     _sketchRenderer->order = sketchOrder;
     _sketchZeroPos = _sketchLocalPos - glm::floor(sketchTexture->Size() / 2.f);
+    _sketchTextureWidth = sketchTexture->Width();
+    _sketchTextureHeight = sketchTexture->Height();
+    _brushTextureWidth = brushTexture->Width();
+    _brushTextureHeight = brushTexture->Height();
 }
 
 void SketchBook_K::SketchEnd() {
@@ -120,7 +126,8 @@ void SketchBook_K::Complete() {
     _isComplete = true;
     if (fadeSuccessImgList.size() > 0) Animate(fadeSuccessImgList[0]).Alpha(1).Over(SUCCESS_FADE_TIME);
     if (fadeSuccessImgList.size() > 1) Animate(fadeSuccessImgList[1]).Alpha(0).Over(SUCCESS_FADE_TIME);
-    std::exchange(paintAudioSource, {})->object->Destroy();
+    std::exchange(audioObj, {})->Destroy();
+    paintAudioSource = {};
     paintCheckCoroutine.Stop();
     if (clearWhenSusscess) SketchClear(clearTime);
     Sequence(this).Wait(clearTime).Call([this] { Celebrate(); });

@@ -69,8 +69,13 @@ private:
     void Complete();
     void Celebrate();
 
+    /// Works on the cover's own pixels, which are the copy made at `SketchInit`, and counts what has gone.
     std::optional<RubbedCover> _cover;
+    Ref<SceneObject> _sketchObj;
     Ref<SpriteView> _sketchRenderer;
+    // Sizes in pixels, for whoever lays something out over the cover; the rubbing asks its textures.
+    int _sketchTextureWidth = 0, _sketchTextureHeight = 0;
+    int _brushTextureWidth = 0, _brushTextureHeight = 0;
     /// In the object's own space: the cover's bottom left corner, the last point drawn to, and the pointer.
     Vec2 _sketchZeroPos{0};
     Vec2 _prevTouchPos{0};
@@ -79,7 +84,8 @@ private:
     bool _isTouchBegan = false;
     bool _isComplete = false;
 
-    /// Empty again once the share is reached.
+    /// Both empty again once the share is reached.
+    Ref<SceneObject> audioObj;
     Ref<AudioSource> paintAudioSource;
     RoutineHandle paintCheckCoroutine;
     /// Drawn moves since the sound was last checked.
