@@ -142,7 +142,10 @@ void MicroraptorGame1_micro::PlayHappyWithOttu() {
 void MicroraptorGame1_micro::PlayFly() {
     Extensions::PlaySoundEffect(soundScData, "fly");
     Animate(backgroundObj).LocalPosition(GROUND_SUNK).Over(GROUND_SINK_SECONDS).OnComplete(this, [this] {
-        Animate(cloudObj).LocalY(CLOUDS_PASSED_Y).Over(CLOUDS_PASS_SECONDS).OnComplete(this, &MicroraptorGame1_micro::TakeOff);
+        Animate(cloudObj)
+            .LocalY(CLOUDS_PASSED_Y)
+            .Over(CLOUDS_PASS_SECONDS)
+            .OnComplete(this, &MicroraptorGame1_micro::TakeOff);
     });
     Animate(scalePivot).Scale(FLYING_SCALE).Over(FLYING_SCALE_SECONDS);
     PlayAll(Const::SMICRO_ANI_NAME_FLY, true);

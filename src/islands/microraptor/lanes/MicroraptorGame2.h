@@ -87,8 +87,8 @@ private:
     /// Toggled before each kick, so the first kicked bomb goes left.
     bool isBombFlyRightDir = true;
 
-    COMPONENT(MicroraptorGame2, micro, guageUI, moveLeftBtn, moveRightBtn, backgroundObj, bgAndMapObj, mapMaker, mapSpot,
-              mapScroller, cloud1Mover, cloud2Mover, cloud3Mover, feverCollider, touchInput, feedRanPosTrs,
+    COMPONENT(MicroraptorGame2, micro, guageUI, moveLeftBtn, moveRightBtn, backgroundObj, bgAndMapObj, mapMaker,
+              mapSpot, mapScroller, cloud1Mover, cloud2Mover, cloud3Mover, feverCollider, touchInput, feedRanPosTrs,
               feedEndPosTr, tempItemSpot, OnTouchPress, OnLeftBtnPress, OnRightBtnPress, OnMicroEnterAniEnd)
 };
 

@@ -12,6 +12,7 @@ constexpr int32_t B = static_cast<int32_t>(EMicroGame2_MapBlockType::BOMB);
 constexpr int32_t M = static_cast<int32_t>(EMicroGame2_MapBlockType::MAGNET);
 
 /// The insects zigzag across the lanes; 10 bombs and 3 magnets lie beside them.
+// clang-format off
 constexpr MicroraptorGame2_MapGenerator::Map SKY_MAP{{
     {N, O, O, O, O, O},  // 0
     {O, N, O, O, O, O},
@@ -56,6 +57,7 @@ constexpr MicroraptorGame2_MapGenerator::Map SKY_MAP{{
     {O, O, N, O, O, O},  // 40
     {O, N, O, O, B, O},
 }};
+// clang-format on
 
 constexpr std::array INSECTS{EMicroraptorGame2_itemType::FLY, EMicroraptorGame2_itemType::LADYBUG,
                              EMicroraptorGame2_itemType::DRAGONFLY};

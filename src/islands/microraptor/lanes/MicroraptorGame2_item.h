@@ -4,7 +4,15 @@
 #include "foundation/sound/SoundScData.h"
 
 /// The kinds of sky item, in the order of the template's children.
-enum class EMicroraptorGame2_itemType { NONE = -1, FLY = 0, LADYBUG = 1, DRAGONFLY = 2, BOMB = 3, MAGNET = 4, LEHGTH = 5 };
+enum class EMicroraptorGame2_itemType {
+    NONE = -1,
+    FLY = 0,
+    LADYBUG = 1,
+    DRAGONFLY = 2,
+    BOMB = 3,
+    MAGNET = 4,
+    LEHGTH = 5
+};
 
 namespace Tovan::Dino::Microraptor {
 
@@ -22,7 +30,9 @@ public:
     void Init(EMicroraptorGame2_itemType itemType);
     void SetItemPerType(EMicroraptorGame2_itemType itemType) { Init(itemType); }
     EMicroraptorGame2_itemType GetItemType() const { return type; }
-    static bool IsInsect(EMicroraptorGame2_itemType itemType) { return itemType <= EMicroraptorGame2_itemType::DRAGONFLY && itemType > EMicroraptorGame2_itemType::NONE; }
+    static bool IsInsect(EMicroraptorGame2_itemType itemType) {
+        return itemType <= EMicroraptorGame2_itemType::DRAGONFLY && itemType > EMicroraptorGame2_itemType::NONE;
+    }
     bool IsInsect() const { return IsInsect(type); }
 
     /// Not to be met: in its first second, and once it has been met.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Math.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 
 void MicrorpatorGame2_MapScroller::StartMap(float speed) {

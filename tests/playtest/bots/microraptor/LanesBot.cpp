@@ -19,7 +19,8 @@ class LanesBot : public BotFor<MicroraptorGame2> {
         if (std::abs(away) < LANE_WIDTH / 2) return Wait(0.2);
         const float side = random.Chance(0.1f) ? -away : away;
         if (random.Chance(0.1f)) return Tap(micro + Vec2(random.Range(-40.f, 40.f), 60));  // too near: nothing happens
-        if (random.Chance(0.25f)) return Tap(MiddleOf(side > 0 ? stage->moveRightBtn->object : stage->moveLeftBtn->object));
+        if (random.Chance(0.25f))
+            return Tap(MiddleOf(side > 0 ? stage->moveRightBtn->object : stage->moveLeftBtn->object));
         Tap({micro.x + (side > 0 ? 1.f : -1.f) * random.Range(140.f, 300.f), random.Range(200.f, 520.f)});
     }
 
