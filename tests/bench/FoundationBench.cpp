@@ -82,6 +82,7 @@ void CoverAtRest(benchmark::State& state) {
     book->SketchStart();
     bench.Step();
     for (auto _ : state) state.SetIterationTime(bench.TimedFrame());
+    state.counters["draw calls"] = Graphics::Stats().drawCalls;
 }
 BENCHMARK(CoverAtRest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
 
