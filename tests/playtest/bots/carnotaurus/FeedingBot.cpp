@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "islands/carnotaurus/game1/CarnoGame1Manager.h"
 #include "playtest/harness/Bot.h"
 
@@ -11,11 +13,9 @@ using Tovan::Dino::Carnotaurus::Game1::Food;
 class FeedingBot : public BotFor<CarnoGame1Manager> {
     void Act() override {
         if (!stage->bGameStart || stage->itemClickLockImage->IsLocked()) return Wait(0.3);
-        const bool isMistake = random.Chance(0.15f);
-        const Ref<Food> food = Choose(isMistake);
-        if (!food) return Wait(0.3);
         Wait(random.Range(0.8f, 2.5f));  // watching the belt
-        if (!food->itemObj || food->itemObj->Position().x < 300) return;
+        const Ref<Food> food = Choose(random.Chance(0.15f));
+        if (!food) return Wait(0.3);
 
         Press(food->itemObj->Position());
         const Vec2 mouth = stage->foodCheckCollider->Bounds().Center();
@@ -25,9 +25,9 @@ class FeedingBot : public BotFor<CarnoGame1Manager> {
         Hesitate();
     }
 
-    /// The first food well on the screen that a child would go for.
+    /// A food well on the screen that a child would go for, the one that has come in last.
     Ref<Food> Choose(bool anyKind) const {
-        for (const Ref<Food>& food : stage->generatedFoodList) {
+        for (const Ref<Food>& food : stage->generatedFoodList | std::views::reverse) {
             if (!food || food->isDie || !food->itemObj || food->itemObj->Parent() != food->object) continue;
             const Vec2 at = food->itemObj->Position();
             if (at.x < 520 || at.x > 1150) continue;
