@@ -52,11 +52,13 @@ public:
     /// Gives the fade at whose end the track is gone. Killing that fade ends the track at once.
     Sequence StopBackground();
 
+    /// The music switch: it holds for this track and every later one, and may be set while none plays.
+    void MuteBackGround();
+    void MuteOffBackGround();
+
     // With no track, these do nothing.
     void PauseBackground();
     void ResumeBackground();
-    void MuteBackGround();
-    void MuteOffBackGround();
     /// Mutes this track and leaves the switch alone.
     void MuteBackGroundTempo();
     void SetBackgrounVolume(bool isEnabled);

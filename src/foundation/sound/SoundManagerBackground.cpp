@@ -79,12 +79,15 @@ void SoundManager::ResumeBackground() {
     if (_backgroundObj) Resume(_backgroundObj);
 }
 
+// The switch is kept even while no track plays, so that the next track follows it.
 void SoundManager::MuteBackGround() {
-    if (_backgroundObj) SourceOf(_backgroundObj)->mute = _isBackMute = true;
+    _isBackMute = true;
+    if (_backgroundObj) SourceOf(_backgroundObj)->mute = true;
 }
 
 void SoundManager::MuteOffBackGround() {
-    if (_backgroundObj) SourceOf(_backgroundObj)->mute = _isBackMute = false;
+    _isBackMute = false;
+    if (_backgroundObj) SourceOf(_backgroundObj)->mute = false;
 }
 
 void SoundManager::MuteBackGroundTempo() {

@@ -154,9 +154,12 @@ TEST_F(SoundManagerTest, MutingEffectsSparesMusicAndTheClickThatDidIt) {
     EXPECT_THAT(HeardAfter(), ElementsAre(HIGH)) << "a passing mute leaves later sounds alone";
 }
 
-TEST_F(SoundManagerTest, TheMusicSwitchNeedsATrackAndThenGovernsLaterOnes) {
+TEST_F(SoundManagerTest, TheMusicSwitchGovernsLaterTracksEvenWhenSetWithoutOne) {
     sound->MuteBackGround();
+    EXPECT_TRUE(sound->isBackMute());
     sound->PlayBackground(low);
+    EXPECT_THAT(HeardAfter(), IsEmpty()) << "a mute made while no music played is kept";
+    sound->MuteOffBackGround();
     EXPECT_THAT(HeardAfter(), ElementsAre(LOW));
     sound->MuteBackGround();
     sound->PlayBackground(middle);
@@ -164,6 +167,13 @@ TEST_F(SoundManagerTest, TheMusicSwitchNeedsATrackAndThenGovernsLaterOnes) {
     EXPECT_THAT(HeardAfter(1), IsEmpty());
     sound->MuteOffBackGround();
     EXPECT_THAT(HeardAfter(), ElementsAre(MIDDLE));
+
+    sound->StopBackground();
+    Wait(1);
+    sound->MuteBackGround();
+    sound->MuteOffBackGround();
+    sound->PlayBackground(low);
+    EXPECT_THAT(HeardAfter(1), ElementsAre(LOW));
 }
 
 TEST_F(SoundManagerTest, ANewTrackStartsOnceTheOldHasFadedOut) {
