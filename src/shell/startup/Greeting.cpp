@@ -7,3 +7,7 @@ Routine Greeting::Greet() {
     co_await Seconds(lineDelay);
     if (!line.empty()) Extensions::PlaySoundEffect(sounds, line);
 }
+
+void Greeting::Say(const std::string& key) {
+    Extensions::PlaySoundEffect(sounds, key);
+}

@@ -13,9 +13,12 @@ public:
     /// In seconds after the scene's start.
     float lineDelay = 0.5f;
 
+    /// Another line of `sounds`, at once.
+    void Say(const std::string& key);
+
 private:
     void Start() override { StartRoutine(Greet()); }
     Routine Greet();
 
-    COMPONENT(Greeting, sounds, music, line, lineDelay)
+    COMPONENT(Greeting, sounds, music, line, lineDelay, Say)
 };
