@@ -87,9 +87,11 @@ void CoverAtRest(benchmark::State& state) {
 BENCHMARK(CoverAtRest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
 
 /// Whole frames, drawing and uploading included, while a finger sweeps to and fro across a full-screen cover. The six
-/// sweeps of a run take 150 frames, each of which clears cover that was still there.
+/// sweeps of a run take 150 frames, each of which clears cover that was still there. With the argument 0 nothing is
+/// drawn, which leaves the game's own share: the stamps, the count and the frame around them.
 void FastRubbing(benchmark::State& state) {
     Bench bench;
+    const bool isDrawing = state.range(0) != 0;
     bench.LoadScene("- use: common/sketchbook\n");
     const Ref<SketchBook_K> book = World::FindComponent<SketchBook_K>();
     book->sketchTexture = Texture::Create(COVER_WIDTH, COVER_HEIGHT, Color::WHITE);
@@ -100,6 +102,7 @@ void FastRubbing(benchmark::State& state) {
     Vec2 at{SWEEP_LEFT, 200};
     float direction = 1;
     bench.finger.Down(at);
+    Graphics::SetDrawing(isDrawing);
     size_t uploaded = 0, largestBlock = 0;
     int frames = 0;
     for (auto _ : state) {
@@ -116,6 +119,7 @@ void FastRubbing(benchmark::State& state) {
         largestBlock = std::max(largestBlock, Graphics::Stats().bytesUploaded - before);
         ++frames;
     }
+    if (!isDrawing) return;  // nothing is uploaded then
     // A stamp covers the brush's square around every point of the move.
     const float side = 2 * book->brushRadius + 1;
     state.counters["dirty block bytes"] = (SWEEP_STEP + side) * side * sizeof(Color32);
@@ -123,7 +127,7 @@ void FastRubbing(benchmark::State& state) {
     state.counters["upload bytes per frame"] = double(uploaded) / std::max(frames, 1);
     state.counters["cover bytes"] = COVER_WIDTH * COVER_HEIGHT * sizeof(Color32);
 }
-BENCHMARK(FastRubbing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
+BENCHMARK(FastRubbing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150)->Arg(1)->Arg(0);
 
 }  // namespace
 
