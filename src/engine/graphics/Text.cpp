@@ -90,7 +90,11 @@ void Text::Draw(Batcher& batcher) {
     if (outlineWidth > 0) {
         const auto outline =
             static_cast<int>(Clamp(std::round(outlineWidth / raster.unitsPerTexel), 1, GlyphCache::MAX_OUTLINE));
-        for (const PlacedLetter& placed : layout.letters) draw(placed, outline, outlineColor);
+        for (const PlacedLetter& placed : layout.letters) {
+            const bool isOwnTone = markupOutlineShade > 0 && placed.letter.color;
+            const Color shade{markupOutlineShade, markupOutlineShade, markupOutlineShade};
+            draw(placed, outline, isOwnTone ? ToColor(*placed.letter.color) * shade : outlineColor);
+        }
     }
     for (const PlacedLetter& placed : layout.letters) {
         draw(placed, 0, placed.letter.color ? ToColor(*placed.letter.color) : color.WithAlpha(1));

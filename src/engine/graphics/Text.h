@@ -35,6 +35,9 @@ public:
     /// In units.
     float outlineWidth = 0;
     Color outlineColor = Color::BLACK;
+    /// Above 0, a letter that markup colours is outlined in a darker tone of its own colour, that colour times this
+    /// share (0.5 halves it), in place of `outlineColor`.
+    float markupOutlineShade = 0;
 
     void SetText(const std::string& newText) { text = newText; }
     /// The rectangle of the object's `RectTransform` if that has a size; else `size` around its position.
@@ -63,5 +66,5 @@ private:
     float _drawnScale = 0;
 
     COMPONENT(Text, text, fontSize, bold, size, alignment, lineSpacing, wrap, richText, shrinkToFit, minFontSize,
-              outlineWidth, outlineColor, SetText)
+              outlineWidth, outlineColor, markupOutlineShade, SetText)
 };

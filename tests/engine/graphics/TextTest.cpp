@@ -82,6 +82,12 @@ TEST_F(TextTest, IsDrawnAlignedColouredAndOutlinedInOneCall) {
     EXPECT_NEAR(both.x - outline.x, 4, 1);
     EXPECT_NEAR(outline.Top() - both.Top(), 4, 1);
 
+    // A coloured word may be outlined in its own darker tone, and the rest keeps the outline's colour.
+    text->markupOutlineShade = 0.5f;
+    const PixelRect ownTone = AreaOf({128, 0, 0, 255});
+    EXPECT_NEAR(second.x - ownTone.x, 4, 1);
+    EXPECT_LT(AreaOf(BLUE).Right(), second.Right());
+
     text->alignment = TextAlignment::UpperRight;
     EXPECT_NEAR(AreaOf(RED).Right(), 838, 3);
     EXPECT_NEAR(AreaOf(RED).Top(), 456, 4);
