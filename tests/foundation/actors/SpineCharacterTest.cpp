@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include <fmt/core.h>
+
 #include "foundation/actors/SpineCharacter.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/util/Util.h"
@@ -53,3 +57,30 @@ TEST_F(SpineCharacterTest, ChangeAnimationLeavesTheNumberThatIsPlayingAlone) {
 }
 
 }  // namespace
+
+/// An actor whose skeleton plays a move by its own name, as no island's actor does.
+TEST_F(SpineCharacterTest, ChangeAnimationTakesANameThatIsNoNumberAsAnotherAnimation) {
+    TemporaryFolder sources;
+    sources.Write("pebble.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
+  <g id="body" data-frame="-20 -20 40 40"><circle r="20" fill="#888"/></g>
+</svg>)");
+    sources.Write("pebble.rig.yaml", R"(
+size: 100
+bones:
+  body: {at: [0, 0]}
+parts:
+  body: body
+moves:
+  rest: {length: 1}
+  roll: {length: 1, body: {rotate: 90}}
+)");
+    sources.Write("pebble.skeleton.yaml", "rig: pebble\nanimations:\n  rolling: roll\n  \"0\": rest\n");
+    ASSERT_EQ(std::system(fmt::format("'{}' --content '{}' --output '{}' >/dev/null 2>&1", BAKE_PROGRAM, sources.Path(),
+                                      contentFolder.Path())
+                              .c_str()),
+              0);
+    const Ref<SkeletonView> pebble = Util::CreateSpineAniObj(Assets::Load<SkeletonData>("pebble"));
+    pebble->SetAnimation("rolling", true);
+    EXPECT_TRUE(Util::ChangeAnimation(pebble, 0));
+    EXPECT_EQ(pebble->AnimationName(), "0");
+}
