@@ -44,7 +44,7 @@ double Play(CommandContext& context, const Visit& visit) {
     RandomSource spells(~visit.seed);
     const auto hasLeft = [&] { return HasLeft(visit.scene); };
     while (!hasLeft() && Time::RealNow() < VISIT_LIMIT) {
-        monkey.Play(spells.Range(SHORTEST_SPELL, LONGEST_SPELL));
+        monkey.Play(spells.Range(SHORTEST_SPELL, LONGEST_SPELL), hasLeft);
         if (hasLeft()) break;
         try {
             context.solver.Solve(hasLeft);

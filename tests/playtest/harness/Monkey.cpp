@@ -27,9 +27,9 @@ Monkey::Monkey(Playtest& playtest, uint64_t seed)
       _random(seed),
       _hand{Finger(playtest, 1), Finger(playtest, 2), Finger(playtest, 3), Finger(playtest, 4)} {}
 
-void Monkey::Play(double seconds) {
+void Monkey::Play(double seconds, const std::function<bool()>& isOver) {
     const double end = Time::RealNow() + seconds;
-    while (Time::RealNow() < end && !Platform::Get().wantsToQuit) Gesture();
+    while (Time::RealNow() < end && !Platform::Get().wantsToQuit && !isOver()) Gesture();
     LiftAll();
 }
 

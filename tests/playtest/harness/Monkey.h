@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/core/Random.h"
 #include "playtest/harness/Playtest.h"
@@ -12,8 +13,9 @@ class Monkey {
 public:
     Monkey(Playtest& playtest, uint64_t seed);
 
-    /// Makes gestures for about so many simulated seconds; the last one may run over. Every finger is up afterwards.
-    void Play(double seconds);
+    /// Makes gestures for about so many simulated seconds, or until `isOver` holds after one; the last one may run
+    /// over. Every finger is up afterwards.
+    void Play(double seconds, const std::function<bool()>& isOver);
 
 private:
     /// Extra fingers besides the playtest's own.
