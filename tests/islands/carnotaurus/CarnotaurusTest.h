@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/World.h"
+#include "islands/carnotaurus/Manager.h"
+#include "islands/carnotaurus/game1/CarnoGame1Manager.h"
+#include "islands/carnotaurus/game2/CarnoGame2Manager.h"
+#include "playtest/fixture/GameTest.h"
+
+/// The Carnotaurus island as it ships, opened by its scene, with a way to each of its stages.
+class CarnotaurusTest : public GameTest {
+protected:
+    using Feeding = Tovan::Dino::Carnotaurus::Game1::CarnoGame1Manager;
+    using Runner = Tovan::Dino::Carnotaurus::Game2::CarnoGame2Manager;
+
+    CarnotaurusTest() {
+        OpenScene("Carnotaurus");
+        manager = World::FindComponent<Tovan::Dino::Carnotaurus::Manager>();
+        feeding = manager->inGame01.As<Feeding>();
+        runner = manager->inGame02.As<Runner>();
+    }
+
+    /// The opening is rubbed free, and the plates may be taken.
+    void ReachFeeding() {
+        solver.Solve();
+        ASSERT_TRUE(WaitUntil([this] { return feeding->bGameStart; }, 5));
+    }
+    /// The runner has slid in and begun.
+    void ReachRunner() {
+        ReachFeeding();
+        feeding->Clear();
+        ASSERT_TRUE(WaitUntil([this] { return runner && runner->object->IsActive() && !feeding; }, 3));
+    }
+    void ReachEnding() {
+        ReachRunner();
+        runner->Clear();
+        ASSERT_TRUE(WaitUntil([this] { return manager->edGame->object->IsActive() && !runner; }, 3));
+    }
+
+    /// How many trace lines of a kind hold the text.
+    int CountTraced(std::string_view kind, std::string_view text) const {
+        const auto lines = Traced(kind);
+        return static_cast<int>(std::ranges::count_if(
+            lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    Ref<Tovan::Dino::Carnotaurus::Manager> manager;
+    Ref<Feeding> feeding;
+    Ref<Runner> runner;
+};
