@@ -4,6 +4,7 @@
 #include "foundation/core/QelUtils.h"
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/input/UserInput.h"
+#include "foundation/sound/SoundController.h"
 
 void Minigame::Clear() {
     if (std::exchange(_isCleared, true)) return;
@@ -35,4 +36,5 @@ void Minigame::FadeOutUi(Ref<SceneObject> ui, float seconds) {
 
 void Minigame::ShowTapMark(const UserInputEventData& touch) {
     TovanEffect::instance()->ShowEffectNoStar(PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition);
+    SoundController::PlayCommonSound(CommonSound::eff_click);
 }

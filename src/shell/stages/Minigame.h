@@ -45,7 +45,8 @@ protected:
     static void FadeInUi(Ref<SceneObject> ui, float seconds = 1);
     /// Fades it away, also from the middle of `FadeInUi`, and then deactivates it.
     static void FadeOutUi(Ref<SceneObject> ui, float seconds = 1);
-    /// Answers a touch that met nothing but the background: `bg->onPressed.Listen(this, &Game::ShowTapMark)`.
+    /// Answers a touch that met nothing but the background, with a ring and a tick, so that no touch goes unheard:
+    /// `bg->onPressed.Listen(this, &Game::ShowTapMark)`.
     void ShowTapMark(const UserInputEventData& touch);
 
     IdleHint idleHint{*this};
