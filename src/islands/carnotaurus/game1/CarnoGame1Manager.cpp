@@ -4,6 +4,7 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 #include "foundation/effects/TovanEffect.h"
+#include "foundation/input/UserInputController.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/timing/StockWatchMbr.h"
 
@@ -55,6 +56,7 @@ Ref<Food> CarnoGame1Manager::GenerateItem(Ref<Transform> parent, Vec2 genPos, st
     food->InitSetItem(parent);
     if (localPos) food->object->SetLocalPosition(*localPos);
     food->OnDestroy = {this, [this, food] { Forget(food); }};
+    UserInputController::Instance()->SortingByOrderLayer();  // a food is pressed before the background under it
     return food;
 }
 
