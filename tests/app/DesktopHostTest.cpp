@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
 #include "playtest/fixture/GameTest.h"
 
@@ -45,6 +46,10 @@ TEST_F(DesktopHostTest, ShowsAppsOnTheStoreThatIsSet) {
     LoadScene("- {name: camera, Camera: {}}");
     EXPECT_THAT(Opened("showAppPage", "com.example.app"),
                 ElementsAre("https://store.example/store/apps/details?id=com.example.app"));
+    trace.clear();
+    HostBridge::Call("showAppPage");
+    EXPECT_THAT(Traced("open"),
+                ElementsAre("https://store.example/store/apps/details?id=" + Application::Identifier()));
     EXPECT_THAT(Opened("moreApp", "com.example.app&x=1"),
                 ElementsAre("https://store.example/store/apps/details?id=com.example.app%26x%3D1"));
 }

@@ -38,8 +38,9 @@ HostResult OpenInBrowser(const Arguments& arguments) {
     return Nothing();
 }
 
+/// Without an app, this app's own page.
 HostResult OpenStorePage(const Arguments& arguments) {
-    Addresses::OpenStorePage(First(arguments));
+    Addresses::OpenStorePage(arguments.empty() ? Application::Identifier() : First(arguments));
     return Nothing();
 }
 
@@ -73,6 +74,9 @@ HostResult DesktopHost::Call(const std::string& method, const std::vector<std::s
              return Nothing();
          }},
         {"isWifiConnected", [](const Arguments&) -> HostResult { return false; }},
+        // A desktop knows no country, and has no settings page for the app.
+        {"getContury", [](const Arguments&) { return Nothing(); }},
+        {"openSetting", [](const Arguments&) { return Nothing(); }},
     };
     const auto found = METHODS.find(method);
     if (found == METHODS.end()) {
