@@ -17,7 +17,7 @@ class MainSceneGameManager;
 /// Frames the carousel of the main scene: the title splash, the settings, the exit popup and the back key, and what
 /// the promotion server sends, which is the maker's other apps, a video, notices, house ads and a forced update.
 /// Whatever leads out of the game waits behind the parental gate. See `shell/main/shell`.
-class MainSceneCommunicateManager : public Component, public VideoGateHolder {
+class MainSceneCommunicateManager : public VideoGateHolder {
 public:
     /// What passing the parental gate leads to.
     enum class ParentGate_Callback {
