@@ -10,6 +10,7 @@
 #include "foundation/util/Util.h"
 #include "module/Addresses.h"
 #include "module/privacy/ParentGate.h"
+#include "module/web/CellController.h"
 #include "playtest/fixture/GameTest.h"
 #include "shell/main/MainSceneCommunicateManager.h"
 #include "support/LoopbackServer.h"
@@ -165,6 +166,37 @@ TEST_F(MainSceneShellTest, SwitchingTheLanguageReloadsTheSceneInTheOther) {
     EXPECT_THAT(Below("internet-fail", "text")->GetComponent<Text>()->text, HasSubstr("인터넷"));
     Wait(2);
     EXPECT_THAT(Traced("sound"), Contains("shell/main/title#call.ko"));
+}
+
+TEST_F(MainSceneShellTest, TheServersPicturesDressTheButtonsThatLeadToOtherAppsAndAVideo) {
+    GoOnline();
+    ServePicture("/icon.png", 200, 200);
+    ServePicture("/thumb.png", 320, 180);
+    server.Answer(INIT, {fmt::format(R"({{"time": 1, "youtube_info": {{"link": "https://video.example/watch",
+                                          "img": "{}"}}, "more_info": {{"package": "com.maker.more", "icon": "{}"}}}})",
+                                     server.Url("/thumb.png"), server.Url("/icon.png"))});
+    Enter();
+    ASSERT_TRUE(IsShown("more-apps"));
+    ASSERT_TRUE(IsShown("video"));
+    for (const auto& [button, side] : {std::pair{"more-apps", 94}, {"video", 104}}) {
+        const Asset<Sprite>& sprite = Below(button, "icon")->GetComponent<Image>()->sprite;
+        ASSERT_TRUE(sprite && sprite->GetTexture()) << button;
+        EXPECT_EQ(sprite->GetTexture()->Size(), Vec2(side)) << button;
+    }
+    EXPECT_THAT(Find<CellController>("videos")->cellList, IsEmpty()) << "the server names no row of videos";
+
+    Tap(Find("video"));
+    PassGate();
+    Wait(0.5);
+    Tap(Find("more-apps"));
+    PassGate();
+    Wait(0.5);
+    std::vector<std::string> clicks;
+    for (const auto& request : server.Requests(CLICK))
+        clicks.push_back(request.body.substr(request.body.find("click_package")));
+    EXPECT_THAT(clicks, ElementsAre("click_package=youtube", "click_package=com.maker.more"));
+    EXPECT_THAT(Traced("host"),
+                testing::IsSupersetOf({HasSubstr("https://video.example/watch"), HasSubstr("com.maker.more")}));
 }
 
 TEST_F(MainSceneShellTest, HouseAdsTakeTurnsOncePerPeriodOfServerTime) {
