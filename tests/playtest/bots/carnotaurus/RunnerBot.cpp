@@ -42,10 +42,10 @@ class RunnerBot : public BotFor<CarnoGame2Manager> {
 
     static constexpr float SWIPE = 220;
     /// How far up the road, from the carnotaur's feet, a thing must be for the bot to act.
-    static constexpr float JUMP_FROM = 60;
-    static constexpr float JUMP_UNTIL = 150;
-    static constexpr float DODGE_FROM = 90;
-    static constexpr float DODGE_UNTIL = 260;
+    static constexpr float JUMP_FROM = 90;
+    static constexpr float JUMP_UNTIL = 190;
+    static constexpr float DODGE_FROM = 130;
+    static constexpr float DODGE_UNTIL = 330;
 };
 
 REGISTER_BOT(RunnerBot)
