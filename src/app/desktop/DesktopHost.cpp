@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Application.h"
@@ -48,8 +47,8 @@ HostResult OpenStorePage(const Arguments& arguments) {
 
 HostResult DesktopHost::Call(const std::string& method, const std::vector<std::string>& arguments) {
     static const std::map<std::string, Method, std::less<>> METHODS = {
-        {"currentActivity", [](const Arguments&) -> HostResult { return ACTIVITY; }},
-        {"getInstance", [](const Arguments&) -> HostResult { return PLUGIN; }},
+        {"currentActivity", [](const Arguments&) -> HostResult { return std::string(ACTIVITY); }},
+        {"getInstance", [](const Arguments&) -> HostResult { return std::string(PLUGIN); }},
         {"init", [](const Arguments&) { return Nothing(); }},
         {"getVersion", [](const Arguments&) -> HostResult { return Application::VersionCode(); }},
         {"showIntroVideo",
