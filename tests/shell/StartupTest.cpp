@@ -1,4 +1,5 @@
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,21 @@ TEST_F(StartupTest, TheIntroEndsOnceWhenTheHostReportsItTwice) {
     HostBridge::Reply("AndroidManager", "OnIntroVideoFinished");
     Wait(INTRO_SECONDS + 0.5);
     EXPECT_THAT(Traced("scene"), ElementsAre("Intro", "Privacy"));
+}
+
+TEST_F(StartupTest, AnIntroOfTheScenesOwnLeadsOnASecondAfterItsEnd) {
+    Platform::Get().SetHost(nullptr);  // so that nothing else ends the intro
+    LoadScene(R"(
+- {name: camera, Camera: {}}
+- name: intro
+  IntroVideo: {}
+  TweenAnimation: {property: LocalX, to: 100, duration: 0.5, onComplete: {call: NextScene, with: intro}}
+)");
+    EXPECT_THAT(TakeErrors(), ElementsAre("_utilInstance is Null"));
+    Wait(1.4);
+    EXPECT_EQ(Scenes::Current(), "Test");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Current(), "Privacy");
 }
 
 TEST_F(StartupTest, ConfirmingNeedsBothSwitchesOn) {
