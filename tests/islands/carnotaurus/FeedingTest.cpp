@@ -87,7 +87,11 @@ TEST_F(FeedingTest, EachFoodHasItsOwnAnswer) {
 
 TEST_F(FeedingTest, AFoodDroppedElsewhereGoesBackWithoutResettingTheIdleWatch) {
     const Ref<Food> food = Serve(ECranoGame1_itemState::GOOD);
-    DragTo(food, Mouth() + Vec2(500, -100), finger);
+    finger.Down(ToScreen(food->itemObj->Position()));
+    finger.MoveTo({1280, 0}, 0.3);
+    EXPECT_EQ(food->itemObj->Position(), Vec2(1230, 50)) << "a dragged food left the screen";
+    finger.MoveTo(ToScreen(Mouth() + Vec2(500, -100)), 0.3);
+    finger.Up();
     EXPECT_TRUE(IsOnPlate(food));
     EXPECT_EQ(feeding->iCurAcquiredFood, 0);
     EXPECT_THAT(Traced("sound"), Contains(HasSubstr("feeding#wrong")));
