@@ -47,10 +47,14 @@ private:
 
     // Nothing reads these.
     Ref<SceneObject> Timer;
+    RoutineHandle cPlayHappyMicro;
+    RoutineHandle cPlayIdle;
+    Ref<Transform> arrowTop;
+    Ref<Transform> arrowDown;
     int soundWingDownId = -1;
 
-    COMPONENT(MicroraptorGame1, micro, microInputs, bgUserInput, guage, arrowUI, Timer, OnReleaseMicro, OnReleaseBg,
-              OnArrowEnd, MoveToNextGame)
+    COMPONENT(MicroraptorGame1, micro, microInputs, bgUserInput, guage, arrowUI, Timer, arrowTop, arrowDown,
+              OnReleaseMicro, OnReleaseBg, OnArrowEnd, MoveToNextGame)
 };
 
 }  // namespace Tovan::Dino::Microraptor

@@ -87,9 +87,15 @@ private:
     /// Toggled before each kick, so the first kicked bomb goes left.
     bool isBombFlyRightDir = true;
 
+    // Nothing reads these: the Microraptor has its own entry flight, and the scroller its own panel.
+    Ref<SceneObject> gameUI;
+    Ref<SceneObject> microEnterTweenPath;
+    Ref<ScalablePanel> panel;
+
     COMPONENT(MicroraptorGame2, micro, guageUI, moveLeftBtn, moveRightBtn, backgroundObj, bgAndMapObj, mapMaker,
               mapSpot, mapScroller, cloud1Mover, cloud2Mover, cloud3Mover, feverCollider, touchInput, feedRanPosTrs,
-              feedEndPosTr, tempItemSpot, OnTouchPress, OnLeftBtnPress, OnRightBtnPress, OnMicroEnterAniEnd)
+              feedEndPosTr, tempItemSpot, gameUI, microEnterTweenPath, panel, OnTouchPress, OnLeftBtnPress,
+              OnRightBtnPress, OnMicroEnterAniEnd)
 };
 
 }  // namespace Tovan::Dino::Microraptor
