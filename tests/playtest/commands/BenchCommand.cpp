@@ -76,14 +76,21 @@ void StartDrawing(CommandContext& context, const std::string& dataDir) {
     Graphics::SetDrawing(true);
 }
 
+struct Tour {
+    std::vector<StageMeter::Row> rows;
+    double firstFrame = 0;
+    double peakMemory = 0;
+    size_t peakTextureBytes = 0;
+};
+
 /// Each stage's frames over the tour, from a fresh install.
-std::vector<StageMeter::Row> TourFrames(CommandContext& context) {
+Tour DrawnTour(CommandContext& context) {
     const TemporaryFolder dataDir;
     StartDrawing(context, dataDir.Path());
-    StageMeter meter(context.playtest, context.solver);
+    const StageMeter meter(context.playtest, context.solver);
     context.OpenFirstScene();
     PlayIslands(context.solver, IslandScenes());
-    return meter.Rows();
+    return {meter.Rows(), meter.FirstFrame(), PeakMemory(), meter.PeakTextureBytes()};
 }
 
 StageMeter::Row FloorFrames(CommandContext& context) {
@@ -136,12 +143,12 @@ void PrintRows(const std::vector<StageMeter::Row>& rows, const StageMeter::Row& 
     print(floor);
 }
 
-void PrintTargets(const std::vector<StageMeter::Row>& rows, const StageMeter::Row& floor, double peakMemory,
-                  const Launch& game, const Launch& bare, double simulationSpeed) {
+void PrintTargets(const Tour& tour, const StageMeter::Row& floor, const Launch& game, const Launch& bare,
+                  double simulationSpeed) {
     double submitted = 0, wholeToFloor = 0, atSwitch = 0;
     int drawCalls = 0;
     const double floorMedian = floor.Percentile(0.5, &StageMeter::Frame::whole);
-    for (const auto& row : rows) {
+    for (const auto& row : tour.rows) {
         submitted = std::max(submitted, row.Percentile(0.99, &StageMeter::Frame::submitted));
         wholeToFloor = std::max(wholeToFloor, row.Percentile(0.5, &StageMeter::Frame::whole) / floorMedian);
         drawCalls = std::max(drawCalls, row.MostDrawCalls());
@@ -160,7 +167,7 @@ void PrintTargets(const std::vector<StageMeter::Row>& rows, const StageMeter::Ro
     line("longest frame at a scene switch or stage change", fmt::format("{:.1f} ms", atSwitch * 1e3), "33 ms",
          atSwitch <= Targets::AT_SWITCH);
     line(fmt::format("peak memory over the tour (a bare window: {:.0f} MiB)", bare.peakMemory / MIB),
-         fmt::format("{:.0f} MiB", peakMemory / MIB), "190 MiB", peakMemory <= Targets::PEAK_MEMORY);
+         fmt::format("{:.0f} MiB", tour.peakMemory / MIB), "190 MiB", tour.peakMemory <= Targets::PEAK_MEMORY);
     const double firstPicture = game.firstPicture / bare.firstPicture;
     line(fmt::format("first picture, {:.3f} s (a bare window: {:.3f} s)", game.firstPicture, bare.firstPicture),
          fmt::format("{:.2f} x bare", firstPicture), fmt::format("{} x bare", Targets::FIRST_PICTURE_TO_BARE),
@@ -168,20 +175,22 @@ void PrintTargets(const std::vector<StageMeter::Row>& rows, const StageMeter::Ro
     line("simulation without drawing", fmt::format("{:.0f} x real time", simulationSpeed), "100 x real time",
          simulationSpeed >= Targets::SIMULATION_SPEED);
     std::cout << fmt::format("the floor, one full-screen picture: {:.2f} ms a frame\n", floorMedian * 1e3);
+    std::cout << fmt::format("the first frame, in which the program starts: {:.1f} ms\n", tour.firstFrame * 1e3);
+    std::cout << fmt::format("textures on the graphics card at most: {:.0f} MiB\n",
+                             double(tour.peakTextureBytes) / MIB);
 }
 
 void Run(CommandContext& context) {
     if (IslandScenes().empty()) throw PlaytestFailure("the content holds no island");
     const double simulationSpeed = SimulationSpeed(context);
     if (!Window::Current()) context.playtest.OpenWindow(WIDTH, HEIGHT);
-    const std::vector<StageMeter::Row> rows = TourFrames(context);
-    const double peakMemory = PeakMemory();
+    const Tour tour = DrawnTour(context);
     const StageMeter::Row floor = FloorFrames(context);
     const Launch bare = Start(Folders::Program() + "/bare-window");
     const Launch game = Start(Folders::Program() + "/dino-islands");
 
-    PrintRows(rows, floor);
-    PrintTargets(rows, floor, peakMemory, game, bare, simulationSpeed);
+    PrintRows(tour.rows, floor);
+    PrintTargets(tour, floor, game, bare, simulationSpeed);
 }
 
 const bool IS_REGISTERED = Command::Register({

@@ -46,6 +46,10 @@ void StageMeter::OnFrame(double submitted, double whole) {
     const std::string name = stage.empty() ? Scenes::Current() : Scenes::Current() + " " + stage;
     auto row = std::ranges::find(_rows, name, &Row::stage);
     if (row == _rows.end()) row = _rows.insert(row, Row{name, {}});
+    const GraphicsStats stats = Graphics::Stats();
+    const bool isFirst = _firstFrame == 0;
+    if (isFirst) _firstFrame = whole;
     row->frames.push_back(
-        {submitted, whole, Graphics::Stats().drawCalls, Time::RealNow() <= _switchUntil + Time::TOLERANCE});
+        {submitted, whole, stats.drawCalls, !isFirst && Time::RealNow() <= _switchUntil + Time::TOLERANCE});
+    _peakTextureBytes = std::max(_peakTextureBytes, stats.textureBytes);
 }

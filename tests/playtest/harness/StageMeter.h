@@ -11,7 +11,8 @@ public:
         /// The same with the drawing done.
         double whole = 0;
         int drawCalls = 0;
-        /// Within a second after a scene began or a stage was cleared.
+        /// Within a second after a scene began or a stage was cleared, but not the first frame, which belongs to the
+        /// start of the program.
         bool isAtSwitch = false;
     };
 
@@ -32,6 +33,10 @@ public:
 
     /// In the order in which the stages first came.
     const std::vector<Row>& Rows() const { return _rows; }
+    /// The whole of the first frame, in which the program starts; 0 before it.
+    double FirstFrame() const { return _firstFrame; }
+    /// In bytes, the most that textures took on the graphics card after any frame.
+    size_t PeakTextureBytes() const { return _peakTextureBytes; }
 
 private:
     static constexpr double SWITCH_SECONDS = 1;
@@ -42,4 +47,6 @@ private:
     Solver& _solver;
     std::vector<Row> _rows;
     double _switchUntil = -1;
+    size_t _peakTextureBytes = 0;
+    double _firstFrame = 0;
 };
