@@ -110,8 +110,10 @@ private:
     void popup_call(bool is_click);
     void FollowNotice();
     void HideNotice();
-    /// Shows the notice panel with its picture and texts, growing in.
-    void OpenNoticePanel(const Asset<Texture>& picture, const std::string& text, const std::string& confirm);
+    /// Shows the notice panel with its picture and texts, growing in. Its button shows a bag when it leads to a store,
+    /// and an arrow when it opens a page.
+    void OpenNoticePanel(const Asset<Texture>& picture, const std::string& text, const std::string& confirm,
+                         bool isStore);
     void More_call() { StartRoutine(MoreAppRoutine()); }
     void Youtube_call() { StartRoutine(YoutubeRoutine()); }
     Routine MoreAppRoutine();

@@ -276,7 +276,7 @@ Routine MainSceneCommunicateManager::Show_popup() {
 void MainSceneCommunicateManager::ShowNotice(int index, const Asset<Texture>& picture) {
     const StructInfo::Event_Info& notice = _eventInfoList[index];
     ServerManager::Instance()->LogEventRequest(notice.event_name, "show");
-    OpenNoticePanel(picture, "", notice.btn_text);
+    OpenNoticePanel(picture, "", notice.btn_text, false);
     _shownNotice = index;
     const Ref<SceneObject> layer = noticePanel->Find("layer");
     ClickOf(Child(layer, NOTICE_CLOSE)).Listen(this, [this, index] { AnswerNotice(index, false); });
@@ -314,7 +314,7 @@ void MainSceneCommunicateManager::ShowHouseAd() {
     ServerManager::Instance()->LogShowRequest(0, 0, 0, 1, _popupinfo->packageName);
     const bool isKorean = Util::instance()->isKorean();
     OpenNoticePanel(Util::get_texture(DataFolder::PathOf(PopupImageName())), _popupinfo->text,
-                    isKorean ? "앱스토어 가기" : "Go to Store");
+                    isKorean ? "앱스토어 가기" : "Go to Store", true);
     const Ref<SceneObject> layer = noticePanel->Find("layer");
     ClickOf(Child(layer, NOTICE_CLOSE)).Listen(this, [this] { popup_call(false); });
     ClickOf(Child(layer, NOTICE_ACTION)).Listen(this, [this] {
@@ -338,7 +338,7 @@ void MainSceneCommunicateManager::HideNotice() {
 }
 
 void MainSceneCommunicateManager::OpenNoticePanel(const Asset<Texture>& picture, const std::string& text,
-                                                  const std::string& confirm) {
+                                                  const std::string& confirm, bool isStore) {
     noticePanel->SetActive(true);
     const Ref<SceneObject> layer = noticePanel->Find("layer");
     // A tap meant for the last notice must not answer this one.
@@ -347,6 +347,10 @@ void MainSceneCommunicateManager::OpenNoticePanel(const Asset<Texture>& picture,
 
     const Ref<SceneObject> frame = Child(layer, NOTICE_PICTURE);
     frame->SetActive(!!picture);
+    // A notice whose picture could not be had shows one of ours rather than an empty panel.
+    layer->Find("no-picture")->SetActive(!picture);
+    layer->Find("action/picture")->SetActive(isStore);
+    layer->Find("action/link")->SetActive(!isStore);
     if (picture) {
         frame->GetComponent<RawImage>()->texture = picture;
         const Vec2 size = picture->Size();

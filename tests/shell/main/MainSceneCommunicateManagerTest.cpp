@@ -243,6 +243,7 @@ TEST_F(MainSceneShellTest, NoticesComeInTurnAndEachTapAnswersOne) {
     Enter();
     ASSERT_TRUE(IsShown("notice"));
     EXPECT_EQ(NoticeWidth(), 240);
+    EXPECT_FALSE(IsShown("no-picture"));
     EXPECT_EQ(Below("notice", "layer/action/label")->GetComponent<Text>()->text, "Look");
     Tap(Below("notice", "layer/action"));
     PassGate();
@@ -252,6 +253,7 @@ TEST_F(MainSceneShellTest, NoticesComeInTurnAndEachTapAnswersOne) {
     Wait(0.5);
     ASSERT_TRUE(IsShown("notice"));
     EXPECT_EQ(NoticeWidth(), 0);
+    EXPECT_TRUE(IsShown("no-picture")) << "not an empty panel";
     EXPECT_EQ(Below("notice", "layer/action/label")->GetComponent<Text>()->text, "More");
     Tap(Below("notice", "layer/action"));
     PassGate();
