@@ -42,8 +42,7 @@ TEST(Program, ReadsItsSettingsFromTheUsersConfigFolder) {
     const TemporaryFolder config;
     const auto runWith = [&](const std::string& settings) {
         config.Write("dino-islands/settings.toml", settings);
-        return RunGame("--version --log-level off 2>&1; XDG_CONFIG_HOME='" + config.Path() +
-                       "' '" GAME_PROGRAM "' --log-level off");
+        return RunGame("--log-level off", "XDG_CONFIG_HOME='" + config.Path() + "'");
     };
     EXPECT_THAT(runWith("store = \"https://store.example/\"\n").output, HasSubstr("display"))
         << "good settings let it go on to open its window";
@@ -53,12 +52,13 @@ TEST(Program, ReadsItsSettingsFromTheUsersConfigFolder) {
                 MatchesRegex("(.|\n)*dino-islands: [^\n]*sight\n"));
 }
 
-/// The real program, in a window of its own without a display, until it is told to end.
-ShellResult RunGameFor(int seconds, const std::string& language, const std::string& dataDir) {
-    return RunShell(
-        fmt::format("cd / && LANG={0} LC_ALL={0} SDL_VIDEODRIVER=offscreen timeout -s TERM {1} '" GAME_PROGRAM
-                    "' --data-dir '{2}' --log-level error",
-                    language, seconds, dataDir));
+/// The real program, in a window of its own without a display, from its first picture to an order to end.
+void PlayOnce(const std::string& language, const std::string& dataDir) {
+    const std::string log = dataDir + "/log.txt";
+    RunGame(fmt::format("--data-dir '{0}' --log-level info >'{1}' 2>&1 & for i in $(seq 200); do "
+                        "grep -q 'first picture' '{1}' && break; sleep 0.1; done; kill -TERM $! && wait $!",
+                        dataDir, log),
+            fmt::format("LANG={0} LC_ALL={0} SDL_VIDEODRIVER=offscreen", language));
 }
 
 TEST(Program, KeepsTheLanguageOfItsFirstStart) {
@@ -68,9 +68,9 @@ TEST(Program, KeepsTheLanguageOfItsFirstStart) {
         const std::string text{std::istreambuf_iterator<char>(file), {}};
         return text;
     };
-    RunGameFor(3, "ko_KR.UTF-8", data.Path());
+    PlayOnce("ko_KR.UTF-8", data.Path());
     EXPECT_THAT(storedLanguage(), HasSubstr("\"isKorean\":\"Korean\""));
-    RunGameFor(3, "en_US.UTF-8", data.Path());
+    PlayOnce("en_US.UTF-8", data.Path());
     EXPECT_THAT(storedLanguage(), HasSubstr("\"isKorean\":\"Korean\""));
 }
 
