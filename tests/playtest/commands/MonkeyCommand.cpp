@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include <fmt/core.h>
@@ -56,37 +57,48 @@ double Play(CommandContext& context, const Visit& visit) {
     return Time::RealNow();
 }
 
+/// Why the visit failed; empty if it did not.
+std::string Failure(CommandContext& context, const Visit& visit, double& seconds) {
+    const size_t errorsBefore = context.playtest.Traced("error").size();
+    try {
+        seconds += Play(context, visit);
+    } catch (const std::exception& reason) {
+        seconds += Time::RealNow();
+        return reason.what();
+    }
+    const std::vector<std::string> errors = context.playtest.Traced("error");
+    return errors.size() > errorsBefore ? "an error was logged: " + errors[errorsBefore] : "";
+}
+
 void Run(CommandContext& context) {
     const std::vector<std::string> scenes =
         context.isSceneGiven ? std::vector<std::string>{context.firstScene} : PlayableScenes();
     if (scenes.empty()) throw PlaytestFailure("the content holds no scene");
     const double minutes = std::stod(context.values.at("--minutes"));
+    const int failuresAllowed = std::max(1, std::stoi(context.values.at("--failures")));
     const uint64_t firstSeed = context.playtest.Seed();
 
     double seconds = 0;
-    for (int number = 0; number == 0 || seconds < minutes * 60; ++number) {
+    std::vector<std::string> failures;
+    for (int number = 0; (number == 0 || seconds < minutes * 60) && int(failures.size()) < failuresAllowed; ++number) {
         const Visit visit{scenes[number % scenes.size()], firstSeed + number};
         std::cerr << fmt::format("visit {}: {} (to replay it alone: {})\n", number + 1, visit.scene, visit.Replay());
-        const size_t errorsBefore = context.playtest.Traced("error").size();
-        try {
-            seconds += Play(context, visit);
-        } catch (const std::exception& reason) {
-            throw PlaytestFailure(fmt::format("in {} ({}): {}", visit.scene, visit.Replay(), reason.what()));
-        }
-        const std::vector<std::string> errors = context.playtest.Traced("error");
-        if (errors.size() > errorsBefore) {
-            throw PlaytestFailure(
-                fmt::format("in {} ({}): an error was logged: {}", visit.scene, visit.Replay(), errors[errorsBefore]));
+        if (const std::string failure = Failure(context, visit, seconds); !failure.empty()) {
+            failures.push_back(fmt::format("in {} ({}): {}", visit.scene, visit.Replay(), failure));
+            std::cerr << "failed " << failures.back() << '\n';
         }
     }
     std::cerr << fmt::format("{:.1f} simulated minutes\n", seconds / 60);
+    if (failures.size() == 1) throw PlaytestFailure(failures.front());
+    if (!failures.empty()) throw PlaytestFailure(fmt::format("{} visits failed", failures.size()));
 }
 
 const bool IS_REGISTERED = Command::Register({
     .name = "monkey",
     .help =
         "Let a small child loose on every scene in turn; a bot then has to finish each stage from where it was left",
-    .parameters = {{"--minutes", "Go on with visits until so many simulated minutes have passed; 0 makes one", "10"}},
+    .parameters = {{"--minutes", "Go on with visits until so many simulated minutes have passed; 0 makes one", "10"},
+                   {"--failures", "Stop once so many visits have failed", "1"}},
     .run = Run,
 });
 
