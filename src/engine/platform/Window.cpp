@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <glm/vector_relational.hpp>
 
 namespace {
 
@@ -78,7 +79,11 @@ void Window::Open(const WindowOptions& options) {
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!_window) Fail("cannot open a window");
-    if (!options.headless) SDL_SetWindowMinimumSize(_window, MINIMUM_SIZE.x, MINIMUM_SIZE.y);
+    if (options.headless) {
+        _memorySize = glm::ivec2(options.width, options.height);
+    } else {
+        SDL_SetWindowMinimumSize(_window, MINIMUM_SIZE.x, MINIMUM_SIZE.y);
+    }
     _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail("OpenGL ES 3 is not available");
 }
@@ -103,6 +108,13 @@ glm::ivec2 Window::PixelSize() const {
 
 bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::SetSize(glm::ivec2 size) {
+    if (_memorySize && glm::any(glm::greaterThan(size, *_memorySize))) {
+        throw std::logic_error("a window without a display cannot grow");
+    }
+    SDL_SetWindowSize(_window, size.x, size.y);
 }
 
 bool Window::SetVsync(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -33,6 +34,9 @@ public:
     /// In pixels, of which a dense display has several to the point.
     glm::ivec2 PixelSize() const;
     bool IsMinimized() const;
+    /// As when the user drags the window's frame; in points. A window without a display draws into the memory that
+    /// it opened with, so it can shrink but not grow: throws `std::logic_error` if asked to.
+    void SetSize(glm::ivec2 size);
 
     /// Returns whether `Present` now waits for the display.
     bool SetVsync(bool on);
@@ -44,4 +48,6 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    /// Without a display, the size that it opened with.
+    std::optional<glm::ivec2> _memorySize;
 };
