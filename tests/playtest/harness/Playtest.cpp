@@ -136,6 +136,11 @@ void Playtest::OpenWindow(int width, int height) {
     if (engine) Graphics::SetDrawing(false);
 }
 
+void Playtest::CloseWindow() {
+    Stop();
+    _window.reset();
+}
+
 Bitmap Playtest::Picture() {
     if (!Window::Current()) OpenWindow(WindowOptions().width, WindowOptions().height);
     return Graphics::Capture();

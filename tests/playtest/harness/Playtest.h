@@ -69,6 +69,8 @@ public:
 
     /// Opens a window without a display, which lasts until the playtest ends. `Picture` does so when there is none.
     void OpenWindow(int width, int height);
+    /// Ends the run, which cannot outlast the window, and closes the window.
+    void CloseWindow();
     /// Draws the game as it is now. That changes nothing in the run.
     Bitmap Picture();
     /// Saves the picture as a PNG file, making its folder if need be.
