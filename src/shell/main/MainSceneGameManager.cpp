@@ -255,9 +255,9 @@ void MainSceneGameManager::EnterCentre(int i) {
     _scaleTweens[i] = Animate(child).Scale(1).Over(SCALE_SECONDS, Ease::OutBack);
     _scaleGoals[i] = 1;
     child->SetLocalY(CENTRE_Y);
-    const int icons = selectedCharacterPanelTransform->ChildCount();
+    // One icon for each dinosaur: the icons' panel also holds the highlight until it first moves.
     _selectedCharacterNum = std::stoi(child->Name()) - CENTER_ELEMENT_VALUE;
-    if (_selectedCharacterNum < 0) _selectedCharacterNum += icons;
+    if (_selectedCharacterNum < 0) _selectedCharacterNum += ChildCount();
     MoveHighlightTo(_selectedCharacterNum);
 }
 

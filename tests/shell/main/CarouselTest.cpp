@@ -164,6 +164,15 @@ TEST_P(CarouselTest, ArrowsTapsAndDragsMoveOnePlaceAllRoundTheRow) {
     }
 }
 
+TEST_P(CarouselTest, TheFirstMoveOfAVisitMayGoLeft) {
+    // Until the highlight first moves, it is one of the children of the icons' panel.
+    const size_t since = trace.size();
+    Tap(Find("previous"));
+    ExpectArrival(9, since);
+    Wait(0.6);
+    ExpectClickCallAndMusic(since, 9);
+}
+
 TEST_P(CarouselTest, FlingsCoastOnAndSettleOnADinosaur) {
     for (const float way : {-1.f, 1.f, -1.f, 1.f}) {
         const int before = Centre();
