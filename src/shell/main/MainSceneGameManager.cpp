@@ -142,7 +142,7 @@ void MainSceneGameManager::Setting() {
 
     const Asset<AudioClip> tune = characterBackSndList.at(static_cast<int>(EcurrentDinosaurName));
     if (!MainSceneCommunicateManager::_firstStarted || MainSceneCommunicateManager::_languageChanged) {
-        Sequence(this).Wait(MUSIC_DELAY_UNDER_SPLASH).Call(Action(this, [tune] {
+        _delayedMusic = Sequence(this).Wait(MUSIC_DELAY_UNDER_SPLASH).Call(Action(this, [tune] {
             SoundManager::instance()->PlayBackground(tune, StartVolume::Normal);
         }));
     } else {
@@ -486,6 +486,8 @@ void MainSceneGameManager::GameStart() {
     if (_isStarted) return;
     _isStarted = true;
     StopAllRoutines();
+    // The launch has its own sounds, and ends all music before the island.
+    _delayedMusic.Kill();
 
     _savedPosition.clear();
     for (int i = 0; i < ChildCount(); ++i)

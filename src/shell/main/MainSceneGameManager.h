@@ -168,6 +168,8 @@ private:
     /// Each dinosaur's running change of size, and the size that it heads for.
     std::vector<Tween> _scaleTweens;
     std::vector<float> _scaleGoals;
+    /// The dinosaur's tune, held back while the title splash shows.
+    Tween _delayedMusic;
     /// A press on the row awaits its release.
     bool _isGestureOpen = false;
     RoutineHandle _characterCheckCoroutine;

@@ -227,4 +227,14 @@ TEST_F(CarouselReturnTest, TheNextIslandStandsInTheMiddleOnTheWayBack) {
     EXPECT_THAT(Traced("sound"), Contains(HasSubstr("cast/compsognathus/voice#call")));
 }
 
+TEST_F(CarouselReturnTest, ALaunchUnderTheTitleSplashCancelsTheTuneToCome) {
+    Restart();
+    OpenScene("MainScene");
+    Wait(3);
+    // The splash lies over the start button, so the launch comes from the shell's call.
+    Find<MainSceneGameManager>("carousel")->GameStart();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == "Carnotaurus"; }, 10));
+    EXPECT_THAT(Traced("music"), Not(Contains("cast/carnotaurus/voice#theme")));
+}
+
 }  // namespace
