@@ -26,6 +26,7 @@ constexpr char FLOOR_SCENE[] = "Floor";
 /// In simulated seconds: the floor's pictures are uploaded in the first, and the rest are counted.
 constexpr double FLOOR_SETTLING = 1, FLOOR_MEASURED = 3;
 constexpr int LAUNCHES = 5;
+constexpr int RENDER_THREADS = 4;
 /// In wall-clock seconds.
 constexpr double LAUNCH_LIMIT = 30;
 constexpr double MIB = 1 << 20;
@@ -63,12 +64,17 @@ std::string Verdict(bool isMet) {
     return isMet ? "met" : "MISSED";
 }
 
-/// Simulated seconds to the wall-clock second, over the tour without drawing.
+/// Simulated seconds to the wall-clock second, over the tour without drawing. It runs in a process of its own, which
+/// has never had a window.
 double SimulationSpeed(CommandContext& context) {
     const Clock::time_point start = Clock::now();
-    context.OpenFirstScene();
-    PlayIslands(context.solver, IslandScenes());
-    return Time::RealNow() / SecondsSince(start);
+    ChildProcess tour({"/proc/self/exe", "tour", "--seed", std::to_string(context.playtest.Seed())});
+    const int status = tour.Wait();
+    const double wall = SecondsSince(start);
+    const std::string& trace = tour.Output();
+    const size_t lastLine = trace.rfind('\n', trace.size() - 2) + 1;
+    if (status != 0 || trace.empty()) throw PlaytestFailure("the tour fails:\n" + trace.substr(lastLine));
+    return std::stod(trace.substr(lastLine)) / wall;
 }
 
 void StartDrawing(CommandContext& context, const std::string& dataDir) {
@@ -182,10 +188,17 @@ void PrintTargets(const Tour& tour, const StageMeter::Row& floor, const Launch& 
 
 void Run(CommandContext& context) {
     if (IslandScenes().empty()) throw PlaytestFailure("the content holds no island");
-    const double simulationSpeed = SimulationSpeed(context);
+    // Mesa's software renderer would otherwise take every core, and its figures would follow the machine's load.
+    setenv("LP_NUM_THREADS", std::to_string(RENDER_THREADS).c_str(), 0);
     if (!Window::Current()) context.playtest.OpenWindow(WIDTH, HEIGHT);
+    // The floor before and after the tour, of which the quicker counts, lest a busy moment flatter the stages.
+    const StageMeter::Row floorBefore = FloorFrames(context);
     const Tour tour = DrawnTour(context);
-    const StageMeter::Row floor = FloorFrames(context);
+    const StageMeter::Row floorAfter = FloorFrames(context);
+    const StageMeter::Row& floor = std::min(floorBefore, floorAfter, [](const auto& one, const auto& other) {
+        return one.Percentile(0.5, &StageMeter::Frame::whole) < other.Percentile(0.5, &StageMeter::Frame::whole);
+    });
+    const double simulationSpeed = SimulationSpeed(context);
     const Launch bare = Start(Folders::Program() + "/bare-window");
     const Launch game = Start(Folders::Program() + "/dino-islands");
 
