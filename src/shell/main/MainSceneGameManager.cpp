@@ -151,12 +151,11 @@ void MainSceneGameManager::Setting() {
 
     PlaceRow();
     if (!_savedPosition.empty()) {
-        for (int i = 0; i < ChildCount() && i < int(_savedPosition.size()); ++i) {
-            _characterParentTransform->Child(i)->SetLocalPosition(_savedPosition[i]);
-        }
-        MoveHighlightTo(static_cast<int>(EcurrentDinosaurName));
+        RestoreRow(_savedPosition);
         _savedPosition.clear();
-        RebuildOrderList();
+    } else if (EcurrentDinosaurName != Constants::DinosaurType::Carnotaurus) {
+        // An island opened by its own scene moves the selection on with no row to turn, so the row turns here.
+        RestoreRow(TurnedRow(static_cast<int>(EcurrentDinosaurName)));
     }
 
     _colliderTouched = characterObjPanel->AddComponent<ColldierTouchDetector>();
@@ -177,6 +176,21 @@ void MainSceneGameManager::PlaceRow() {
         _targetJointPosList[i] =
             (child->LocalPosition() + characterObjPanel->LocalPosition()) * panelScale + panelPosition;
     }
+}
+
+void MainSceneGameManager::RestoreRow(const std::vector<Vec2>& row) {
+    for (int i = 0; i < ChildCount() && i < int(row.size()); ++i) {
+        _characterParentTransform->Child(i)->SetLocalPosition(row[i]);
+    }
+    MoveHighlightTo(static_cast<int>(EcurrentDinosaurName));
+    RebuildOrderList();
+}
+
+std::vector<Vec2> MainSceneGameManager::TurnedRow(int places) const {
+    std::vector<Vec2> row;
+    for (int i = 0; i < ChildCount(); ++i) row.push_back(_characterParentTransform->Child(i)->LocalPosition());
+    std::rotate(row.begin(), row.end() - places % ChildCount(), row.end());
+    return row;
 }
 
 void MainSceneGameManager::RebuildOrderList() {

@@ -83,6 +83,11 @@ private:
 
     void Setting();
     void PlaceRow();
+    /// Puts each dinosaur where `row` has it, in child order, with the highlight on the selected one.
+    void RestoreRow(const std::vector<Vec2>& row);
+    /// The row as it stands, turned right by `places`: each dinosaur takes the place of the one before it, as after
+    /// that many islands.
+    std::vector<Vec2> TurnedRow(int places) const;
     /// The row as it stands, left to right; a return from the islands begins with it.
     void RebuildOrderList();
     void SetLobbyCharactersLayer(int top);

@@ -7,6 +7,7 @@
 #include "playtest/fixture/GameTest.h"
 #include "shell/main/MainSceneCommunicateManager.h"
 #include "shell/main/MainSceneGameManager.h"
+#include "shell/stages/GameManager.h"
 
 namespace {
 
@@ -225,6 +226,33 @@ TEST_F(CarouselReturnTest, TheNextIslandStandsInTheMiddleOnTheWayBack) {
     }
     EXPECT_THAT(moves, Contains(StartsWith("carousel/row/area/dinosaurs/6 ")));
     EXPECT_THAT(Traced("sound"), Contains(HasSubstr("cast/compsognathus/voice#call")));
+}
+
+TEST_F(CarouselReturnTest, AnIslandThatSavedNoRowStillHandsTheNextDinosaurToTheMiddle) {
+    // Opened by its own scene, the island never passed the carousel's launch, which saves the row.
+    Restart();
+    MainSceneCommunicateManager::_firstStarted = true;
+    OpenScene("Microraptor");
+    World::FindComponent<GameManager>()->EDGameClear();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == "MainScene"; }, 10));
+    Wait(0.5);
+    EXPECT_NEAR(Find("dinosaurs")->Child(6)->LocalPosition().x, 0, 0.01) << "the compsognathus";
+    EXPECT_EQ(Find("ring")->Parent()->Name(), "compsognathus");
+
+    // The row knows where it stands: the icon next door spins it one place, and start launches what it shows.
+    Tap(Find("microraptor"));
+    const bool isAtRest = WaitUntil(
+        [] {
+            const Ref<SceneObject> microraptor = Find("dinosaurs")->Child(5);
+            return Find("start")->IsActive() && std::abs(microraptor->LocalPosition().x) < 0.01f &&
+                   microraptor->GetComponent<RigidBody>()->Velocity().x == 0;
+        },
+        10);
+    ASSERT_TRUE(isAtRest);
+    EXPECT_EQ(Find("ring")->Parent()->Name(), "microraptor");
+    Wait(1);
+    Tap(Find("start"));
+    EXPECT_TRUE(WaitUntil([] { return Scenes::Current() == "Microraptor"; }, 10));
 }
 
 TEST_F(CarouselReturnTest, ALaunchUnderTheTitleSplashCancelsTheTuneToCome) {
