@@ -111,7 +111,7 @@ protected:
     static void ExpectWholePicture(const Bitmap& window, const Bitmap& reference) {
         const PixelRect area = PictureArea(window);
         SCOPED_TRACE(fmt::format("picture at {}, {}, {} x {}", area.x, area.y, area.width, area.height));
-        EXPECT_TRUE(area.width == window.Width() || area.height == window.Height()) << "it touches two edges";
+        EXPECT_TRUE(area.width == window.Width() || area.height == window.Height()) << "it spans the window one way";
         EXPECT_NEAR(area.width * Screen::DESIGN_HEIGHT, area.height * Screen::DESIGN_WIDTH, Screen::DESIGN_WIDTH);
         EXPECT_LE(std::abs(area.x - (window.Width() - area.Right())), 1);
         EXPECT_LE(std::abs(area.y - (window.Height() - area.Top())), 1);
