@@ -19,8 +19,10 @@ void Friend::InitFriendInfo(CranotaurusGame2_friendType type, Ref<Transform> par
     object->SetPosition(position);
     SetFriendObj(type, pos);
     // At the end of its way it stands off the screen, where it need not go on cheering.
-    tweenList.push_back(Animate(object).LocalPosition(WAY_END).Over(WAY_SECONDS, Ease::InCirc).Id(object).OnComplete(
-        this, [this] { curActiveObj->SetActive(false); }));
+    tweenList.push_back(
+        Animate(object).LocalPosition(WAY_END).Over(WAY_SECONDS, Ease::InCirc).Id(object).OnComplete(this, [this] {
+            curActiveObj->SetActive(false);
+        }));
     tweenList.push_back(Animate(object).Scale(END_SCALE).Over(WAY_SECONDS, Ease::InCirc).Id(object));
 }
 
