@@ -161,10 +161,12 @@ TEST_F(FeedingTest, TheLastMeatEndsTheGameOnceAndLeavesNothingBehind) {
 
 TEST_F(FeedingTest, TheIdleHintBegsEveryEightSecondsUntilAFoodIsTaken) {
     Feed(Serve(ECranoGame1_itemState::GOOD));
+    EXPECT_FALSE(feeding->dragHint->IsActive());
     const double eaten = Traced("sound").size();
     Wait(9.9);
     EXPECT_EQ(CountTraced("sound", "noTouch"), 0);
     ASSERT_TRUE(WaitForTrace("noTouch", 0.2));
+    EXPECT_TRUE(feeding->dragHint->IsActive());
     EXPECT_THAT(Traced("anim"), Contains(HasSubstr("feeding/carno 2 loop")));
     EXPECT_THAT(Traced("anim"), Contains(HasSubstr("feeding/tubalo 2 loop")));
     EXPECT_TRUE(WaitForTrace("noTouch", 8.1));
@@ -191,6 +193,7 @@ TEST_F(FeedingTest, TouchesWaitForTheSlideAndTheStart) {
     EXPECT_EQ(feeding->generatedFoodList.size(), 6u);
     EXPECT_TRUE(WaitUntil([this] { return !feeding->itemClickLockImage->IsLocked(); }, 1.2));
     EXPECT_TRUE(WaitForTrace("narr_enter", 1.2));
+    EXPECT_TRUE(feeding->dragHint->IsActive()) << "nothing shows what to do";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ Routine CarnoGame1Manager::GameStart() {
     idleHint.Watch(FWAIT_CHECK_REMAIN_TIME, {this, &CarnoGame1Manager::OnIdle});
     co_await Seconds(1);
     Extensions::PlaySoundEffect(soundScData, "narr_enter");
+    ShowDragHint(true);
 }
 
 void CarnoGame1Manager::Update() {
@@ -66,6 +67,11 @@ void CarnoGame1Manager::Forget(Ref<Food> food) {
 
 void CarnoGame1Manager::OnFoodPress(Ref<Food>) {
     idleHint.StopSpeaking();
+    ShowDragHint(false);
+}
+
+void CarnoGame1Manager::ShowDragHint(bool isShown) {
+    if (dragHint) dragHint->SetActive(isShown && bGameStart);
 }
 
 void CarnoGame1Manager::OnFoodRelease(Ref<Food> food) {
@@ -147,6 +153,7 @@ void CarnoGame1Manager::OnIdle() {
     carno->PlayDelay();
     tubalo->SetState(ECranoGame1_tubaloState::VICTORY);
     idleHint.Speak();
+    ShowDragHint(true);
 }
 
 void CarnoGame1Manager::EndGame() {
@@ -155,6 +162,7 @@ void CarnoGame1Manager::EndGame() {
 
 Routine CarnoGame1Manager::Ending() {
     bGameStart = false;
+    ShowDragHint(false);
     if (trailSoundId != -1) SoundManager::instance()->StopEffect(trailSoundId);
     FadeOutUi(guage->object);
     for (const Ref<Food>& food : generatedFoodList) {

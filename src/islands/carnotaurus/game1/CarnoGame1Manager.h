@@ -40,6 +40,8 @@ public:
     Ref<UserInput> backgroundUserInput;
     Ref<SmoothSlider> guage;
     Ref<TouchLock> itemClickLockImage;
+    /// A hand that shows the way from the belt to the mouth, at first and whenever the child has rested; optional.
+    Ref<SceneObject> dragHint;
 
     void OnClickBackground(const UserInputEventData& touch);
     /// A plate under `parent` at the world point `genPos`, or else at `localPos` when one is given.
@@ -77,6 +79,7 @@ private:
     void Update() override;
     Routine GameStart();
     void OnIdle();
+    void ShowDragHint(bool isShown);
     void OnFoodPress(Ref<Food> food);
     void OnFoodRelease(Ref<Food> food);
     void Forget(Ref<Food> food);
@@ -99,7 +102,8 @@ private:
     float fIntervalTime = FITEM_GEN_INTERVAL;
 
     COMPONENT(CarnoGame1Manager, gameData, foodPrf, foodGenTr, ConveyorBeltObj, ConveyorScrollObjs, conveyorMover,
-              carno, tubalo, foodCheckCollider, backgroundUserInput, uiCanvas, guage, itemClickLockImage, EndGame)
+              carno, tubalo, foodCheckCollider, backgroundUserInput, uiCanvas, guage, itemClickLockImage, dragHint,
+              EndGame)
 };
 
 }  // namespace Tovan::Dino::Carnotaurus::Game1
