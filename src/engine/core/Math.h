@@ -36,6 +36,12 @@ constexpr T Lerp(T from, T to, float share) {
     return share == 1.f ? to : from + (to - from) * share;
 }
 
+/// At most `step` from `from` on the way to `to`, and `to` itself once that is no farther.
+inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
+    const float distance = glm::distance(from, to);
+    return distance <= step ? to : from + (to - from) / distance * step;
+}
+
 /// The shortest turn from one angle to another, in degrees from -180 to 180.
 inline float DeltaAngle(float from, float to) {
     return std::remainder(to - from, 360.f);

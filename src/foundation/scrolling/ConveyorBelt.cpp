@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Animate.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr float ARRIVAL_DISTANCE = 0.001f;
 constexpr float SPEED_CHANGE_TIME = 1;
-
-Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
-    const float distance = glm::distance(from, to);
-    return distance <= step ? to : from + (to - from) / distance * step;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "islands/microraptor/lanes/MicroraptorGame2_item.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/skeleton/SkeletonView.h"
@@ -34,12 +35,6 @@ constexpr float KICK_SPIN = 3600;
 constexpr float KICK_SPIN_SECONDS = 1.5f;
 
 constexpr std::string_view BLAST = "2";
-
-Vec2 MoveTowards(Vec2 from, Vec2 to, float distance) {
-    const Vec2 way = to - from;
-    const float length = glm::length(way);
-    return length <= distance ? to : from + way * (distance / length);
-}
 
 }  // namespace
 
