@@ -193,7 +193,7 @@ std::vector<Vec2> MainSceneGameManager::TurnedRow(int places) const {
     return row;
 }
 
-void MainSceneGameManager::RebuildOrderList() {
+std::vector<int> MainSceneGameManager::RebuildOrderList() {
     std::vector<int> order(ChildCount());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {},
@@ -202,6 +202,7 @@ void MainSceneGameManager::RebuildOrderList() {
         (*_characterInOrderList)[place] = std::stoi(_characterParentTransform->Child(order[place])->Name());
     }
     beforeIdx = (*_characterInOrderList)[0];
+    return order;
 }
 
 void MainSceneGameManager::SetLobbyCharactersLayer(int top) {
@@ -424,17 +425,11 @@ Routine MainSceneGameManager::JointAction(float time) {
     _characterCheckCoroutine = StartRoutine(CharacterStoppedCheck());
     _isJointed = true;
     SetLinearDrag(DRAG_WHILE_HELD);
-    std::vector<int> order(ChildCount());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {},
-                             [this](int i) { return _characterParentTransform->Child(i)->LocalPosition().x; });
+    const std::vector<int> order = RebuildOrderList();
     for (int place = 0; place < ChildCount(); ++place) {
-        const int child = order[place];
-        (*_characterInOrderList)[place] = std::stoi(_characterParentTransform->Child(child)->Name());
-        JointOf(child)->target = _targetJointPosList[place];
-        JointOf(child)->maxForce = MAX_FORCE_VALUE;
+        JointOf(order[place])->target = _targetJointPosList[place];
+        JointOf(order[place])->maxForce = MAX_FORCE_VALUE;
     }
-    beforeIdx = (*_characterInOrderList)[0];
     SetLobbyCharactersLayer((selectedChracterOffset + beforeIdx) % ChildCount());
 }
 

@@ -88,8 +88,9 @@ private:
     /// The row as it stands, turned right by `places`: each dinosaur takes the place of the one before it, as after
     /// that many islands.
     std::vector<Vec2> TurnedRow(int places) const;
-    /// The row as it stands, left to right; a return from the islands begins with it.
-    void RebuildOrderList();
+    /// The row as it stands, left to right; a return from the islands begins with it. Gives the children in that
+    /// order.
+    std::vector<int> RebuildOrderList();
     void SetLobbyCharactersLayer(int top);
     void WrapAround();
     void CheckCentre();
