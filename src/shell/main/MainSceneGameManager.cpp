@@ -186,9 +186,14 @@ void MainSceneGameManager::RestoreRow(const std::vector<Vec2>& row) {
     RebuildOrderList();
 }
 
-std::vector<Vec2> MainSceneGameManager::TurnedRow(int places) const {
+std::vector<Vec2> MainSceneGameManager::RowPositions() const {
     std::vector<Vec2> row;
     for (int i = 0; i < ChildCount(); ++i) row.push_back(_characterParentTransform->Child(i)->LocalPosition());
+    return row;
+}
+
+std::vector<Vec2> MainSceneGameManager::TurnedRow(int places) const {
+    std::vector<Vec2> row = RowPositions();
     std::rotate(row.begin(), row.end() - places % ChildCount(), row.end());
     return row;
 }
@@ -291,7 +296,7 @@ void MainSceneGameManager::TouchedArea() {
 
     StopAllRoutines();
     StartRoutine(CloudCheck());
-    for (int i = 0; i < ChildCount(); ++i) _touchedPosList[i] = _characterParentTransform->Child(i)->LocalPosition();
+    _touchedPosList = RowPositions();
 
     // One gesture at a time: handlers left from a release that never came would act twice.
     _colliderTouched->onMouseDrag.Remove(this, &MainSceneGameManager::DragAction);
@@ -498,9 +503,7 @@ void MainSceneGameManager::GameStart() {
     // The launch has its own sounds, and ends all music before the island.
     _delayedMusic.Kill();
 
-    _savedPosition.clear();
-    for (int i = 0; i < ChildCount(); ++i)
-        _savedPosition.push_back(_characterParentTransform->Child(i)->LocalPosition());
+    _savedPosition = RowPositions();
     if (_selectedCharacterNum >= 0 && _selectedCharacterNum < Constants::DINOSAUR_COUNT) {
         EcurrentDinosaurName = static_cast<Constants::DinosaurType>(_selectedCharacterNum);
     } else {

@@ -88,6 +88,8 @@ private:
     /// The row as it stands, turned right by `places`: each dinosaur takes the place of the one before it, as after
     /// that many islands.
     std::vector<Vec2> TurnedRow(int places) const;
+    /// Each dinosaur's position, in child order.
+    std::vector<Vec2> RowPositions() const;
     /// The row as it stands, left to right; a return from the islands begins with it. Gives the children in that
     /// order.
     std::vector<int> RebuildOrderList();
