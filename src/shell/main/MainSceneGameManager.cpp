@@ -92,6 +92,11 @@ float Wrapped(float x, float direction) {
     return x;
 }
 
+/// The number of one of a dinosaur's happy moves, which follow its idle "1".
+int RandomHappyMove() {
+    return Random::Range(2, 2 + Self::CHARACTER_ANIMATION_COUNT);
+}
+
 float SignOf(float value) {
     return float((value > 0) - (value < 0));
 }
@@ -457,11 +462,11 @@ Routine MainSceneGameManager::CharacterStoppedCheck() {
 }
 
 Ref<TrackEntry> MainSceneGameManager::ChangeAnimation() {
-    const int animation = Random::Range(2, 2 + CHARACTER_ANIMATION_COUNT);
+    const int animation = RandomHappyMove();
     const Ref<TrackEntry> entry =
         Util::ChangeAnimation(CentreChild()->GetComponent<SkeletonView>(), animation, 1, false);
     if (_characterSndId != SoundManager::NO_SOUND) SoundManager::instance()->StopEffect(_characterSndId);
-    PlayEffect(characterSndList.at(animation + CHARACTER_ANIMATION_COUNT * _selectedCharacterNum - 2), _characterSndId);
+    PlayEffect(CallOf(animation), _characterSndId);
     return entry;
 }
 
@@ -525,10 +530,10 @@ void MainSceneGameManager::GameStart() {
 Routine MainSceneGameManager::GameStartCoroutine() {
     const Ref<SkeletonView> centre = CentreChild()->GetComponent<SkeletonView>();
     if (centre->AnimationName() == "1") {
-        const int animation = Random::Range(2, 2 + CHARACTER_ANIMATION_COUNT);
+        const int animation = RandomHappyMove();
         centre->PlayOnceThenLoop(std::to_string(animation), "1");
         int ignored = -1;
-        PlayEffect(characterSndList.at(animation + CHARACTER_ANIMATION_COUNT * _selectedCharacterNum - 2), ignored);
+        PlayEffect(CallOf(animation), ignored);
     }
     co_await Seconds(LAUNCH_STEP_SECONDS);
     co_await Seconds(LAUNCH_STEP_SECONDS);
@@ -589,6 +594,10 @@ void MainSceneGameManager::MoveHighlightTo(int icon) {
 
 void MainSceneGameManager::PlayEffect(const Asset<AudioClip>& clip, int& id) {
     id = SoundManager::instance()->PlayEffect(clip, 0, false, 1, 0, true);
+}
+
+const Asset<AudioClip>& MainSceneGameManager::CallOf(int animation) const {
+    return characterSndList.at(animation + CHARACTER_ANIMATION_COUNT * _selectedCharacterNum - 2);
 }
 
 Ref<SceneObject> MainSceneGameManager::CentreChild() const {

@@ -125,6 +125,8 @@ private:
     void SetLinearDrag(float drag);
     void MoveHighlightTo(int icon);
     void PlayEffect(const Asset<AudioClip>& clip, int& id);
+    /// The selected dinosaur's call for its animation of that number.
+    const Asset<AudioClip>& CallOf(int animation) const;
     Ref<SceneObject> CentreChild() const;
     Ref<SkeletonView> SkeletonOf(int child) const;
     Ref<RigidBody> BodyOf(int child) const;
