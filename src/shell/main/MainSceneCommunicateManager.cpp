@@ -51,18 +51,14 @@ constexpr float SPLASH_NARRATION_AT = 2;
 constexpr float RESTART_SECONDS = 1;
 constexpr float QUIT_DELAY = 0.5f;
 
-Ref<SceneObject> Child(Ref<SceneObject> parent, int index) {
-    return parent->Child(index);
-}
-
 void Show(Ref<SceneObject> object, bool isShown) {
     if (object) object->SetActive(isShown);
 }
 
 /// Shows the first picture while `first` is true and the second otherwise.
 void ShowEither(Ref<SceneObject> parent, int first, int second, bool isFirst) {
-    Child(parent, first)->SetActive(isFirst);
-    Child(parent, second)->SetActive(!isFirst);
+    parent->Child(first)->SetActive(isFirst);
+    parent->Child(second)->SetActive(!isFirst);
 }
 
 }  // namespace
@@ -119,14 +115,14 @@ void MainSceneCommunicateManager::CreateSettingPopup() {
 }
 
 Ref<SceneObject> MainSceneCommunicateManager::SettingRow(int index) const {
-    return Child(popUpSettingPanel, index);
+    return popUpSettingPanel->Child(index);
 }
 
 void MainSceneCommunicateManager::DrawSoundRows() {
     const Ref<SoundManager> sound = SoundManager::instance();
     const Ref<SceneObject> effects = SettingRow(EFFECT_ROW);
     ShowEither(effects, ROW_ON_BUTTON, ROW_OFF_BUTTON, !sound->isMute());
-    ShowEither(Child(effects, ROW_ICON), 0, 1, !sound->isMute());
+    ShowEither(effects->Child(ROW_ICON), 0, 1, !sound->isMute());
     sound->isMute() ? sound->MuteAllEffect() : sound->MuteOffAllEffect();
     ShowEither(SettingRow(MUSIC_ROW), ROW_ON_BUTTON, ROW_OFF_BUTTON, !sound->isBackMute());
     sound->isBackMute() ? sound->MuteBackGround() : sound->MuteOffBackGround();
@@ -138,17 +134,17 @@ void MainSceneCommunicateManager::WireSettingPopup() {
     };
     SettingRow(PRIVACY_ROW)->GetComponent<Button>()->onClick.Listen(this, &MainSceneCommunicateManager::Privacy_call);
     const Ref<SceneObject> effects = SettingRow(EFFECT_ROW);
-    onClick(Child(effects, ROW_ON_BUTTON), [this] { EffectSoundOnOff(true); });
-    onClick(Child(effects, ROW_OFF_BUTTON), [this] { EffectSoundOnOff(false); });
+    onClick(effects->Child(ROW_ON_BUTTON), [this] { EffectSoundOnOff(true); });
+    onClick(effects->Child(ROW_OFF_BUTTON), [this] { EffectSoundOnOff(false); });
     const Ref<SceneObject> music = SettingRow(MUSIC_ROW);
-    onClick(Child(music, ROW_ON_BUTTON), [this] { BGMSoundOnOff(true); });
-    onClick(Child(music, ROW_OFF_BUTTON), [this] { BGMSoundOnOff(false); });
+    onClick(music->Child(ROW_ON_BUTTON), [this] { BGMSoundOnOff(true); });
+    onClick(music->Child(ROW_OFF_BUTTON), [this] { BGMSoundOnOff(false); });
 
     const Ref<SceneObject> language = SettingRow(LANGUAGE_ROW);
-    if (!popUpSettingPanel_changeBox) popUpSettingPanel_changeBox = Child(language, LANGUAGE_BOX);
-    onClick(Child(language, LANGUAGE_BOX_BUTTON), [this] { ShowLanguageBox(!_isLanguageChangeBox); });
-    onClick(Child(Child(popUpSettingPanel_changeBox, KOREAN_CHOICE), 1), [this] { ChooseLanguage(true); });
-    onClick(Child(Child(popUpSettingPanel_changeBox, ENGLISH_CHOICE), 1), [this] { ChooseLanguage(false); });
+    if (!popUpSettingPanel_changeBox) popUpSettingPanel_changeBox = language->Child(LANGUAGE_BOX);
+    onClick(language->Child(LANGUAGE_BOX_BUTTON), [this] { ShowLanguageBox(!_isLanguageChangeBox); });
+    onClick(popUpSettingPanel_changeBox->Child(KOREAN_CHOICE)->Child(1), [this] { ChooseLanguage(true); });
+    onClick(popUpSettingPanel_changeBox->Child(ENGLISH_CHOICE)->Child(1), [this] { ChooseLanguage(false); });
 }
 
 void MainSceneCommunicateManager::WireMainButtons() {
@@ -234,7 +230,7 @@ void MainSceneCommunicateManager::ShowLanguageBox(bool isShown) {
 void MainSceneCommunicateManager::EffectSoundOnOff(bool isOn) {
     const Ref<SceneObject> effects = SettingRow(EFFECT_ROW);
     ShowEither(effects, ROW_ON_BUTTON, ROW_OFF_BUTTON, !isOn);
-    ShowEither(Child(effects, ROW_ICON), 0, 1, !isOn);
+    ShowEither(effects->Child(ROW_ICON), 0, 1, !isOn);
     isOn ? SoundManager::instance()->MuteAllEffect() : SoundManager::instance()->MuteOffAllEffect();
 }
 

@@ -64,10 +64,6 @@ std::optional<int64_t> StoredNumber(const std::string& key) {
     return ParseNumber<int64_t>(Preferences::GetString(key));
 }
 
-Ref<SceneObject> Child(Ref<SceneObject> parent, int index) {
-    return parent->Child(index);
-}
-
 Event<>& ClickOf(Ref<SceneObject> button) {
     return button->GetComponent<CustomButton>()->onRectInTouchClick;
 }
@@ -237,9 +233,9 @@ Routine MainSceneCommunicateManager::ShowThumbnail(std::string url, Ref<Image> b
 
 void MainSceneCommunicateManager::SetUpdate() {
     updatePanel->SetActive(true);
-    const Ref<SceneObject> confirm = Child(updatePanel, UPDATE_CONFIRM);
-    Child(confirm, 0)->GetComponent<Text>()->SetText(Util::instance()->PopupText(Util::POPUP_COMMON::Confirm));
-    Child(updatePanel, UPDATE_TEXT)
+    const Ref<SceneObject> confirm = updatePanel->Child(UPDATE_CONFIRM);
+    confirm->Child(0)->GetComponent<Text>()->SetText(Util::instance()->PopupText(Util::POPUP_COMMON::Confirm));
+    updatePanel->Child(UPDATE_TEXT)
         ->GetComponent<Text>()
         ->SetText(Util::instance()->PopupText(Util::POPUP_TEXT::Update));
     ClickOf(confirm).Listen(this, &MainSceneCommunicateManager::OpenStoreAndQuit);
@@ -279,8 +275,8 @@ void MainSceneCommunicateManager::ShowNotice(int index, const Asset<Texture>& pi
     OpenNoticePanel(picture, "", notice.btn_text, false);
     _shownNotice = index;
     const Ref<SceneObject> layer = noticePanel->Find("layer");
-    ClickOf(Child(layer, NOTICE_CLOSE)).Listen(this, [this, index] { AnswerNotice(index, false); });
-    ClickOf(Child(layer, NOTICE_ACTION)).Listen(this, [this, index] { AnswerNotice(index, true); });
+    ClickOf(layer->Child(NOTICE_CLOSE)).Listen(this, [this, index] { AnswerNotice(index, false); });
+    ClickOf(layer->Child(NOTICE_ACTION)).Listen(this, [this, index] { AnswerNotice(index, true); });
 }
 
 void MainSceneCommunicateManager::AnswerNotice(int index, bool isFollowed) {
@@ -316,8 +312,8 @@ void MainSceneCommunicateManager::ShowHouseAd() {
     OpenNoticePanel(Util::get_texture(DataFolder::PathOf(PopupImageName())), _popupinfo->text,
                     isKorean ? "앱스토어 가기" : "Go to Store", true);
     const Ref<SceneObject> layer = noticePanel->Find("layer");
-    ClickOf(Child(layer, NOTICE_CLOSE)).Listen(this, [this] { popup_call(false); });
-    ClickOf(Child(layer, NOTICE_ACTION)).Listen(this, [this] {
+    ClickOf(layer->Child(NOTICE_CLOSE)).Listen(this, [this] { popup_call(false); });
+    ClickOf(layer->Child(NOTICE_ACTION)).Listen(this, [this] {
         ParentGateCall(static_cast<int>(ParentGate_Callback::ShowAppPage));
     });
 }
@@ -342,10 +338,10 @@ void MainSceneCommunicateManager::OpenNoticePanel(const Asset<Texture>& picture,
     noticePanel->SetActive(true);
     const Ref<SceneObject> layer = noticePanel->Find("layer");
     // A tap meant for the last notice must not answer this one.
-    ClickOf(Child(layer, NOTICE_CLOSE)).Clear();
-    ClickOf(Child(layer, NOTICE_ACTION)).Clear();
+    ClickOf(layer->Child(NOTICE_CLOSE)).Clear();
+    ClickOf(layer->Child(NOTICE_ACTION)).Clear();
 
-    const Ref<SceneObject> frame = Child(layer, NOTICE_PICTURE);
+    const Ref<SceneObject> frame = layer->Child(NOTICE_PICTURE);
     frame->SetActive(!!picture);
     // A notice whose picture could not be had shows one of ours rather than an empty panel.
     layer->Find("no-picture")->SetActive(!picture);
@@ -357,7 +353,7 @@ void MainSceneCommunicateManager::OpenNoticePanel(const Asset<Texture>& picture,
         const float fit = std::min({1.f, NOTICE_PICTURE_ROOM.x / size.x, NOTICE_PICTURE_ROOM.y / size.y});
         RectTransform::Of(frame)->SetSize(size * fit);
     }
-    Child(layer, NOTICE_TEXT)->GetComponent<Text>()->SetText(text);
+    layer->Child(NOTICE_TEXT)->GetComponent<Text>()->SetText(text);
     noticeConfirm->SetText(confirm);
     layer->SetLocalScale(NOTICE_START_SCALE);
     Animate(layer).Scale(1).Over(NOTICE_GROW_SECONDS, Ease::OutBack);
