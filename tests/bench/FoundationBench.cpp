@@ -36,6 +36,16 @@ public:
         contentFolder.Write("Bench.scene.yaml", yaml);
         OpenScene("Bench");
     }
+    /// A rubbing book with a white cover over the whole design screen, ready for a finger.
+    Ref<SketchBook_K> LoadCover() {
+        LoadScene("- use: common/sketchbook\n");
+        const Ref<SketchBook_K> book = World::FindComponent<SketchBook_K>();
+        book->sketchTexture = Texture::Create(COVER_WIDTH, COVER_HEIGHT, Color::WHITE);
+        book->SketchInit();
+        book->SketchStart();
+        Step();
+        return book;
+    }
     /// Also waits for the graphics card, so that its share of the work is counted.
     double TimedFrame() {
         const auto start = Clock::now();
@@ -75,12 +85,7 @@ BENCHMARK(FullScreenTwinkle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 /// The same scene without a finger: what any frame costs that draws the cover.
 void CoverAtRest(benchmark::State& state) {
     Bench bench;
-    bench.LoadScene("- use: common/sketchbook\n");
-    const Ref<SketchBook_K> book = World::FindComponent<SketchBook_K>();
-    book->sketchTexture = Texture::Create(COVER_WIDTH, COVER_HEIGHT, Color::WHITE);
-    book->SketchInit();
-    book->SketchStart();
-    bench.Step();
+    bench.LoadCover();
     for (auto _ : state) state.SetIterationTime(bench.TimedFrame());
     state.counters["draw calls"] = Graphics::Stats().drawCalls;
 }
@@ -92,12 +97,7 @@ BENCHMARK(CoverAtRest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iteratio
 void FastRubbing(benchmark::State& state) {
     Bench bench;
     const bool isDrawing = state.range(0) != 0;
-    bench.LoadScene("- use: common/sketchbook\n");
-    const Ref<SketchBook_K> book = World::FindComponent<SketchBook_K>();
-    book->sketchTexture = Texture::Create(COVER_WIDTH, COVER_HEIGHT, Color::WHITE);
-    book->SketchInit();
-    book->SketchStart();
-    bench.Step();
+    const Ref<SketchBook_K> book = bench.LoadCover();
 
     Vec2 at{SWEEP_LEFT, 200};
     float direction = 1;
