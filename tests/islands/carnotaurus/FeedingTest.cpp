@@ -171,13 +171,18 @@ TEST_F(FeedingTest, TheIdleHintBegsEveryEightSecondsUntilAFoodIsTaken) {
     EXPECT_THAT(Traced("anim"), Contains(HasSubstr("feeding/tubalo 2 loop")));
     EXPECT_TRUE(WaitForTrace("noTouch", 8.1));
 
-    // A drag that begins and one that ends while the hint speaks: the next press silences the single voice.
-    const Ref<Food> food = Serve(ECranoGame1_itemState::GOOD);
-    finger.Down(ToScreen(food->itemObj->Position()));
-    Wait(12);
+    Feed(Serve(ECranoGame1_itemState::GOOD));  // the watch starts anew
+
+    // The hint begins while a food is held: there is still one voice, and the next press ends it.
+    const Ref<Food> held = Serve(ECranoGame1_itemState::GOOD);
+    finger.Down(ToScreen(held->itemObj->Position()));
+    const int before = CountTraced("sound", "noTouch");
+    Wait(18.5);
+    EXPECT_EQ(CountTraced("sound", "noTouch") - before, 2) << "at 10 s and at 18 s, and no second voice";
     finger.Up();
+    Feed(Serve(ECranoGame1_itemState::BAD, ECranoGame1_baditemState::BEE));
     const int spoken = CountTraced("sound", "noTouch");
-    Wait(20);
+    Wait(9.5);
     EXPECT_EQ(CountTraced("sound", "noTouch"), spoken) << "the hint goes on after the press that should end it";
     EXPECT_GT(eaten, 0);
 }
