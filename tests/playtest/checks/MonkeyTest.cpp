@@ -22,10 +22,20 @@ void ExpectEachToPass(std::initializer_list<const char*> runs) {
     }
 }
 
+TEST(Monkey, LeavesNoDeadEndInShortRunsOverEveryScene) {
+    ExpectEachToPass({
+        "--minutes 15 --seed 100 --lang en --fps 60",
+        "--minutes 15 --seed 200 --lang ko --fps 15",
+        "--minutes 15 --seed 300 --lang en --fps 144",
+    });
+}
+
 TEST(Monkey, ReplaysTheVisitsThatFoundFaults) {
     ExpectEachToPass({
         // The back key opened the pause popup in the frame in which the ending's fade began.
         "--scene Microraptor --seed 122 --fps 60 --lang ko --minutes 0",
+        // The carousel counted the ring among the icons and tried to hang the ring on itself.
+        "--scene MainScene --seed 1012 --fps 15 --minutes 0",
     });
 }
 
