@@ -1,6 +1,7 @@
 #include "islands/carnotaurus/game1/CarnoGame1Manager.h"
 
-#include "engine/core/Random.h"
+#include <algorithm>
+
 #include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 #include "foundation/effects/TovanEffect.h"
@@ -71,7 +72,8 @@ void CarnoGame1Manager::OnFoodPress(Ref<Food>) {
 }
 
 void CarnoGame1Manager::ShowDragHint(bool isShown) {
-    if (dragHint) dragHint->SetActive(isShown && bGameStart);
+    const bool isDragging = std::ranges::any_of(generatedFoodList, &Food::IsDragged);
+    if (dragHint) dragHint->SetActive(isShown && bGameStart && !isDragging);
 }
 
 void CarnoGame1Manager::OnFoodRelease(Ref<Food> food) {
