@@ -1,10 +1,7 @@
-#include <fstream>
-
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/Game.h"
 #include "support/Shell.h"
-#include "support/TemporaryFolder.h"
 
 using testing::HasSubstr, testing::MatchesRegex;
 
@@ -52,26 +49,15 @@ TEST(Program, ReadsItsSettingsFromTheUsersConfigFolder) {
                 MatchesRegex("(.|\n)*dino-islands: [^\n]*sight\n"));
 }
 
-/// The real program, in a window of its own without a display, from its first picture to an order to end.
-void PlayOnce(const std::string& language, const std::string& dataDir) {
-    const std::string log = dataDir + "/log.txt";
-    RunGame(fmt::format("--data-dir '{0}' --log-level info >'{1}' 2>&1 & for i in $(seq 200); do "
-                        "grep -q 'first picture' '{1}' && break; sleep 0.1; done; kill -TERM $! && wait $!",
-                        dataDir, log),
-            fmt::format("LANG={0} LC_ALL={0} SDL_VIDEODRIVER=offscreen", language));
-}
-
 TEST(Program, KeepsTheLanguageOfItsFirstStart) {
-    const TemporaryFolder data;
-    const auto storedLanguage = [&] {
-        std::ifstream file(data.Path() + "/preferences.json");
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
-        return text;
+    const GameDataFolder data;
+    const auto playIn = [&](const std::string& language) {
+        PlayBriefly(data.Path(), language, {"LANG=" + language, "LC_ALL=" + language});
     };
-    PlayOnce("ko_KR.UTF-8", data.Path());
-    EXPECT_THAT(storedLanguage(), HasSubstr("\"isKorean\":\"Korean\""));
-    PlayOnce("en_US.UTF-8", data.Path());
-    EXPECT_THAT(storedLanguage(), HasSubstr("\"isKorean\":\"Korean\""));
+    playIn("ko_KR.UTF-8");
+    EXPECT_THAT(ReadFile(data.File()).value_or(""), HasSubstr("\"isKorean\":\"Korean\""));
+    playIn("en_US.UTF-8");
+    EXPECT_THAT(ReadFile(data.File()).value_or(""), HasSubstr("\"isKorean\":\"Korean\""));
 }
 
 }  // namespace
