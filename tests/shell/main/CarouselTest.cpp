@@ -117,39 +117,24 @@ TEST_P(CarouselTest, ArrowsTapsAndDragsMoveOnePlaceAllRoundTheRow) {
         int places;
         std::function<void()> act;
     };
+    // The finger comes to rest at the end before it lifts.
+    const auto dragAndRest = [this](Vec2 from, Vec2 to, double seconds) {
+        return [this, from, to, seconds] {
+            finger.Down(from);
+            finger.MoveTo(to, seconds);
+            Wait(0.3);
+            finger.Up();
+        };
+    };
     const std::vector<Gesture> gestures = {
         {"next arrow", 1, [this] { Tap(Find("next")); }},
         {"previous arrow", -1, [this] { Tap(Find("previous")); }},
         {"tap right of the middle", 1, [this] { Tap(Vec2(1065, 330)); }},
         {"tap left of the middle", -1, [this] { Tap(Vec2(215, 330)); }},
-        {"drag to the left and rest", 1,
-         [this] {
-             finger.Down({800, 330});
-             finger.MoveTo({500, 330}, 0.4);
-             Wait(0.3);
-             finger.Up();
-         }},
-        {"drag to the right and rest", -1,
-         [this] {
-             finger.Down({400, 330});
-             finger.MoveTo({680, 330}, 0.4);
-             Wait(0.3);
-             finger.Up();
-         }},
-        {"short drag that springs back", 0,
-         [this] {
-             finger.Down({600, 330});
-             finger.MoveTo({700, 330}, 0.3);
-             Wait(0.3);
-             finger.Up();
-         }},
-        {"drag released over the icons", 1,
-         [this] {
-             finger.Down({800, 330});
-             finger.MoveTo({500, 640}, 0.4);
-             Wait(0.3);
-             finger.Up();
-         }},
+        {"drag to the left and rest", 1, dragAndRest({800, 330}, {500, 330}, 0.4)},
+        {"drag to the right and rest", -1, dragAndRest({400, 330}, {680, 330}, 0.4)},
+        {"short drag that springs back", 0, dragAndRest({600, 330}, {700, 330}, 0.3)},
+        {"drag released over the icons", 1, dragAndRest({800, 330}, {500, 640}, 0.4)},
     };
     for (const Gesture& gesture : gestures) {
         for (int round = 0; round < COUNT; ++round) {
