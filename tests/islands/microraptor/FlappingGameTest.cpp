@@ -42,9 +42,9 @@ TEST_F(FlappingGameTest, TheWingsWhooshWithEveryThirdTapAndLiftWithEach) {
         TapMicro();
         Wait(0.2);
     }
-    EXPECT_EQ(Count("sound", "flapping#wing."), 3);  // taps 1, 4 and 7
-    EXPECT_EQ(Count("sound", "flapping#wingup"), 7);
-    EXPECT_EQ(Count("anim", "body 7 loop"), 1) << "the glad loop starts once and goes on";
+    EXPECT_EQ(CountTraced("sound", "flapping#wing."), 3);  // taps 1, 4 and 7
+    EXPECT_EQ(CountTraced("sound", "flapping#wingup"), 7);
+    EXPECT_EQ(CountTraced("anim", "body 7 loop"), 1) << "the glad loop starts once and goes on";
 }
 
 TEST_F(FlappingGameTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds) {
@@ -52,16 +52,16 @@ TEST_F(FlappingGameTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds
     Wait(5);
     TapMicro();
     Wait(5);
-    EXPECT_EQ(Count("sound", "noTouch"), 0);
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 0);
     EXPECT_FALSE(IsSad());
 
     Wait(2);
     EXPECT_TRUE(IsSad());
     EXPECT_TRUE(game->arrowUI->IsActive());
-    EXPECT_EQ(Count("sound", "noTouch"), 1);
-    EXPECT_EQ(Count("anim", "body 2 loop"), 1);
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 1);
+    EXPECT_EQ(CountTraced("anim", "body 2 loop"), 1);
     Wait(1);
-    EXPECT_GE(Count("sound", "flapping#arrow"), 1) << "the arrow chimes as it comes down";
+    EXPECT_GE(CountTraced("sound", "flapping#arrow"), 1) << "the arrow chimes as it comes down";
 
     TapMicro();
     EXPECT_FALSE(IsSad());
@@ -70,11 +70,11 @@ TEST_F(FlappingGameTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds
         Wait(1);
         TapMicro();
     }
-    EXPECT_EQ(Count("sound", "noTouch"), 1);
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 1);
 
     Wait(2.2);
     EXPECT_TRUE(IsSad()) << "another two idle seconds bring the hint again";
-    EXPECT_EQ(Count("sound", "noTouch"), 2);
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 2);
 }
 
 TEST_F(FlappingGameTest, OnlyATapThatFindsTheGaugeFullEndsIt) {

@@ -73,17 +73,17 @@ TEST_F(LanesGameTest, ATapBesideItOrAButtonMovesItOneLaneAndATapTooNearDoesNothi
 TEST_F(LanesGameTest, SixIdleSecondsAfterTheNarrationBringTheVoiceUntilItMovesAgain) {
     ASSERT_TRUE(WaitForTrace("narr_intro_2", 5));
     Wait(5.8);
-    EXPECT_EQ(Count("sound", "lanes#noTouch"), 0);
+    EXPECT_EQ(CountTraced("sound", "lanes#noTouch"), 0);
     Wait(0.3);
-    EXPECT_EQ(Count("sound", "lanes#noTouch"), 1);
+    EXPECT_EQ(CountTraced("sound", "lanes#noTouch"), 1);
     Wait(8);
-    EXPECT_EQ(Count("sound", "lanes#noTouch"), 2) << "again every eight seconds";
+    EXPECT_EQ(CountTraced("sound", "lanes#noTouch"), 2) << "again every eight seconds";
 
     PressLane(200);
     Wait(5.8);
-    EXPECT_EQ(Count("sound", "lanes#noTouch"), 2);
+    EXPECT_EQ(CountTraced("sound", "lanes#noTouch"), 2);
     Wait(0.3);
-    EXPECT_EQ(Count("sound", "lanes#noTouch"), 3);
+    EXPECT_EQ(CountTraced("sound", "lanes#noTouch"), 3);
 }
 
 TEST_F(LanesGameTest, InsectsCountOneBombsTakeOneAwayAndStopTheSkyForASecond) {
@@ -103,7 +103,7 @@ TEST_F(LanesGameTest, InsectsCountOneBombsTakeOneAwayAndStopTheSkyForASecond) {
     }
     EXPECT_EQ(game->Count(), 2);
     EXPECT_NEAR(gauge(), 2.f / 36, 1e-4);
-    EXPECT_EQ(Count("sound", "lanes#eatten"), 2);
+    EXPECT_EQ(CountTraced("sound", "lanes#eatten"), 2);
     Bring(ItemType::BOMB);
     Wait(0.4);
     EXPECT_EQ(game->Count(), 1);
@@ -116,11 +116,11 @@ TEST_F(LanesGameTest, TheSkySpeedsUpWhenAnInsectBringsTheCountToTwelveOrTwentyFo
     Wait(1.1);
     EXPECT_EQ(SkySpeed(), 320);
     Bring(ItemType::FLY);  // back to twelve
-    EXPECT_EQ(Count("sound", "lanes#speedUp"), 2);
+    EXPECT_EQ(CountTraced("sound", "lanes#speedUp"), 2);
     Bring(ItemType::FLY, 12);
     Wait(1.1);
     EXPECT_EQ(game->Count(), 24);
-    EXPECT_EQ(Count("sound", "lanes#speedUp"), 3);
+    EXPECT_EQ(CountTraced("sound", "lanes#speedUp"), 3);
     Bring(ItemType::BOMB);
     Wait(1.1);
     EXPECT_EQ(SkySpeed(), 400);
@@ -153,7 +153,7 @@ TEST_F(LanesGameTest, AMagnetCountsThreeAndStartsAFeverThatPullsInsectsAndKicksB
     }
     EXPECT_THAT(kicks, ElementsAre(testing::Lt(-700), testing::Gt(700)));
     EXPECT_EQ(game->Count(), 3);
-    EXPECT_EQ(Count("sound", "lanes#flyout"), 2);
+    EXPECT_EQ(CountTraced("sound", "lanes#flyout"), 2);
 
     Bring(ItemType::MAGNET);  // a second magnet only fades
     EXPECT_EQ(game->Count(), 3);
@@ -180,7 +180,7 @@ TEST_F(LanesGameTest, TwoInsectsMetTogetherAtTheGoalEndItOnce) {
     EXPECT_EQ(game->Count(), 36);
     EXPECT_NEAR(SecondsUntil("clear MicroraptorGame2", end), 6.5, 0.05);
     Wait(0.5);
-    EXPECT_EQ(Count("sound", "micro#land"), 1);
+    EXPECT_EQ(CountTraced("sound", "micro#land"), 1);
     EXPECT_EQ(clears, 1);
 }
 
@@ -197,7 +197,7 @@ TEST_F(LanesGameTest, ItLandsBesidePelkoAsTheMeadowRisesAndTheSkyFades) {
     EXPECT_FALSE(game->moveLeftBtn->object->IsActive());
     EXPECT_FALSE(game->guageUI->object->IsActive());
     EXPECT_FALSE(game->mapScroller->IsMoving());
-    EXPECT_EQ(Count("anim", "pelko 2 loop"), 1);
+    EXPECT_EQ(CountTraced("anim", "pelko 2 loop"), 1);
 }
 
 TEST_F(LanesGameTest, KillingEveryTweenAtItsEndLeavesAReturnHomeOnItsWay) {

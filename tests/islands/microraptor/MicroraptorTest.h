@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "islands/microraptor/MicroraptorGameManager.h"
@@ -30,12 +28,6 @@ protected:
         EnterFlapping()->Clear();
         Step();
         return manager->inGame02.As<Tovan::Dino::Microraptor::MicroraptorGame2>();
-    }
-
-    /// Trace lines of that kind whose detail holds `text`.
-    long Count(std::string_view kind, std::string_view text) const {
-        const std::vector<std::string> lines = Traced(kind);
-        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
     }
 
     /// Waits for a trace line and gives the game time that had passed since `since`.

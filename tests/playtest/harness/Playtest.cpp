@@ -160,6 +160,12 @@ std::vector<std::string> Playtest::Traced(std::string_view kind) const {
     return details;
 }
 
+int Playtest::CountTraced(std::string_view kind, std::string_view text) const {
+    const std::vector<std::string> details = Traced(kind);
+    return int(std::ranges::count_if(
+        details, [text](const std::string& detail) { return detail.find(text) != std::string::npos; }));
+}
+
 std::vector<std::string> Playtest::TakeErrors() {
     const std::vector<std::string> errors = Traced("error");
     const std::lock_guard lock(_traceMutex);

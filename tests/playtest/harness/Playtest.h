@@ -78,6 +78,8 @@ public:
 
     /// The details of the trace lines of one kind so far, such as "sound" or "warning".
     std::vector<std::string> Traced(std::string_view kind) const;
+    /// How many of those hold `text`.
+    int CountTraced(std::string_view kind, std::string_view text) const;
     /// The errors logged so far, which leave the trace.
     std::vector<std::string> TakeErrors();
 
