@@ -81,7 +81,6 @@ private:
     std::vector<Ref<MicroraptorGame2_item>> itemObjList;
     int curAcquiredItem = 0;
     RoutineHandle cStartFever;
-    RoutineHandle _restartSky;
     bool isGamePlaying = false;
     float baseMapSpeedRatio = 2.5f;
     /// Toggled before each kick, so the first kicked bomb goes left.
