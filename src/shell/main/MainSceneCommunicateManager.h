@@ -105,8 +105,9 @@ private:
     Routine Show_popup();
     void ShowNotice(int index, const Asset<Texture>& picture);
     void AnswerNotice(int index, bool isFollowed);
-    bool IsHouseAdDue() const;
-    void ShowHouseAd();
+    /// The house ad's picture when the ad is due; none otherwise.
+    Asset<Texture> DueHouseAd() const;
+    void ShowHouseAd(const Asset<Texture>& picture);
     void popup_call(bool is_click);
     void FollowNotice();
     void HideNotice();
@@ -122,7 +123,8 @@ private:
     void Punch(Ref<Image> button);
     /// The file of the popup's picture, if that has been stored whole; empty for an unusable name.
     std::string PopupImageName() const;
-    bool HasPopupImage() const;
+    /// That picture, read and decoded; none when it is absent or broken.
+    Asset<Texture> PopupImage() const;
 
     // Set in content.
 

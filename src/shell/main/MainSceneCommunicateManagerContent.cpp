@@ -108,7 +108,7 @@ Routine MainSceneCommunicateManager::RpcMainInfo() {
         co_return;
     }
     _popupinfo = GetProperPopupInfo();
-    if (!_popupinfo || HasPopupImage()) co_return;
+    if (!_popupinfo || PopupImage()) co_return;
     const std::string name = PopupImageName();
     const std::string url = _popupinfo->url + _popupinfo->img;
     if (!name.empty() && Url::IsWeb(url)) co_await DownloadPopupImage(name, url);
@@ -198,9 +198,9 @@ std::string MainSceneCommunicateManager::PopupImageName() const {
     return DataFolder::IsUsableName(name) ? name : std::string();
 }
 
-bool MainSceneCommunicateManager::HasPopupImage() const {
+Asset<Texture> MainSceneCommunicateManager::PopupImage() const {
     const std::string name = PopupImageName();
-    return !name.empty() && Util::get_texture(DataFolder::PathOf(name));
+    return name.empty() ? nullptr : Util::get_texture(DataFolder::PathOf(name));
 }
 
 Routine MainSceneCommunicateManager::DownloadPopupImage(std::string name, std::string url) {
@@ -266,7 +266,7 @@ Routine MainSceneCommunicateManager::Show_popup() {
         co_await Until([this] { return _isNextEvent; });
     }
     HideNotice();
-    if (IsHouseAdDue()) ShowHouseAd();
+    if (const Asset<Texture> picture = DueHouseAd()) ShowHouseAd(picture);
 }
 
 void MainSceneCommunicateManager::ShowNotice(int index, const Asset<Texture>& picture) {
@@ -299,18 +299,19 @@ void MainSceneCommunicateManager::FollowNotice() {
     AnswerNotice(_shownNotice, false);
 }
 
-bool MainSceneCommunicateManager::IsHouseAdDue() const {
+Asset<Texture> MainSceneCommunicateManager::DueHouseAd() const {
     const int64_t shownAt = StoredNumber(POPUP_TIME_KEY).value_or(0);
-    if (shownAt == NEVER || _popupInfoList.empty() || !HasPopupImage()) return false;
+    if (shownAt == NEVER || _popupInfoList.empty()) return nullptr;
+    Asset<Texture> picture = PopupImage();
+    if (!picture) return nullptr;
     const int64_t secondsSince = Difference(_server_time, shownAt) / MILLISECONDS_PER_SECOND;
-    return secondsSince >= static_cast<int64_t>(_popup_period) * SECONDS_PER_HOUR;
+    return secondsSince >= static_cast<int64_t>(_popup_period) * SECONDS_PER_HOUR ? picture : nullptr;
 }
 
-void MainSceneCommunicateManager::ShowHouseAd() {
+void MainSceneCommunicateManager::ShowHouseAd(const Asset<Texture>& picture) {
     ServerManager::Instance()->LogShowRequest(0, 0, 0, 1, _popupinfo->packageName);
     const bool isKorean = Util::instance()->isKorean();
-    OpenNoticePanel(Util::get_texture(DataFolder::PathOf(PopupImageName())), _popupinfo->text,
-                    isKorean ? "앱스토어 가기" : "Go to Store", true);
+    OpenNoticePanel(picture, _popupinfo->text, isKorean ? "앱스토어 가기" : "Go to Store", true);
     const Ref<SceneObject> layer = noticePanel->Find("layer");
     ClickOf(layer->Child(NOTICE_CLOSE)).Listen(this, [this] { popup_call(false); });
     ClickOf(layer->Child(NOTICE_ACTION)).Listen(this, [this] {
