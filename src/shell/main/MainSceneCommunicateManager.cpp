@@ -118,14 +118,10 @@ Ref<SceneObject> MainSceneCommunicateManager::SettingRow(int index) const {
     return popUpSettingPanel->Child(index);
 }
 
+// The rows follow the switches as they stand, and the switches are applied anew.
 void MainSceneCommunicateManager::DrawSoundRows() {
-    const Ref<SoundManager> sound = SoundManager::instance();
-    const Ref<SceneObject> effects = SettingRow(EFFECT_ROW);
-    ShowEither(effects, ROW_ON_BUTTON, ROW_OFF_BUTTON, !sound->isMute());
-    ShowEither(effects->Child(ROW_ICON), 0, 1, !sound->isMute());
-    sound->isMute() ? sound->MuteAllEffect() : sound->MuteOffAllEffect();
-    ShowEither(SettingRow(MUSIC_ROW), ROW_ON_BUTTON, ROW_OFF_BUTTON, !sound->isBackMute());
-    sound->isBackMute() ? sound->MuteBackGround() : sound->MuteOffBackGround();
+    EffectSoundOnOff(SoundManager::instance()->isMute());
+    BGMSoundOnOff(SoundManager::instance()->isBackMute());
 }
 
 void MainSceneCommunicateManager::WireSettingPopup() {
