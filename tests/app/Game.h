@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/storage/Json.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
@@ -26,7 +27,7 @@ public:
     explicit Game(const std::string& dataDir, const std::vector<std::string>& environment = {})
         : ChildProcess(Command(dataDir), Environment(environment)) {}
 
-    bool AwaitFirstPicture() { return AwaitLine("the first picture is shown", START_LIMIT); }
+    bool AwaitFirstPicture() { return AwaitLine(FIRST_PICTURE_LINE, START_LIMIT); }
 
 private:
     static std::vector<std::string> Command(const std::string& dataDir) {

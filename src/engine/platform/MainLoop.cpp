@@ -45,7 +45,7 @@ void RunMainLoop(Engine& engine, Window& window) {
         engine.Frame(std::chrono::duration<double>(Clock::now() - start).count() - Time::RealNow());
         window.Present();
         // Start-up is measured up to here.
-        if (std::exchange(isFirstPicture, false)) Log::Info("the first picture is shown");
+        if (std::exchange(isFirstPicture, false)) Log::Info(FIRST_PICTURE_LINE);
         pacer.SleepUntilNextFrame(platform.targetFrameRate);
     }
     // As on a phone, the program is in the background before it ends: that is when the game stores its records.

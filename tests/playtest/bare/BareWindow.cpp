@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 
 int main() {
@@ -13,7 +14,7 @@ int main() {
     try {
         Window window({.title = "bare window"});
         window.Present();
-        Log::Info("the first picture is shown");
+        Log::Info(FIRST_PICTURE_LINE);
         std::this_thread::sleep_for(LIFETIME);
         return 0;
     } catch (const std::exception& error) {
