@@ -36,13 +36,6 @@ protected:
         ASSERT_TRUE(WaitUntil([this] { return manager->edGame->object->IsActive() && !runner; }, 3));
     }
 
-    /// How many trace lines of a kind hold the text.
-    int CountTraced(std::string_view kind, std::string_view text) const {
-        const auto lines = Traced(kind);
-        return static_cast<int>(std::ranges::count_if(
-            lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
-
     Ref<Tovan::Dino::Carnotaurus::Manager> manager;
     Ref<Feeding> feeding;
     Ref<Runner> runner;
