@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -56,16 +57,35 @@ bool Page::IsTooCoarseFor(float displayDensity) const {
 
 void Page::Replace(PageLevels prepared) {
     _prepared = std::move(prepared);
+    _filling.reset();
 }
 
-size_t Page::UploadWaiting() {
-    const std::vector<Bitmap> levels = std::exchange(_prepared.levels, {});
+size_t Page::UploadWaiting(size_t budget) {
+    const std::vector<Bitmap>& levels = _prepared.levels;
     if (levels.empty()) return 0;
-    _gpu = std::make_unique<GpuTexture>(levels[0].Width(), levels[0].Height(), static_cast<int>(levels.size()));
+    if (!_filling || !_filling->IsValid()) {
+        _filling = std::make_unique<GpuTexture>(levels[0].Width(), levels[0].Height(), static_cast<int>(levels.size()));
+        _level = 0;
+        _row = 0;
+    }
     size_t bytes = 0;
-    for (int index = 0; const Bitmap& level : levels) {
-        _gpu->Write(index++, level.Area(), level.Pixels().data());
-        bytes += level.Pixels().size_bytes();
+    while (_level < levels.size() && bytes < budget) {
+        const Bitmap& level = levels[_level];
+        const size_t rowBytes = sizeof(Color32) * static_cast<size_t>(level.Width());
+        const size_t wanted = std::max<size_t>((budget - bytes) / rowBytes, 1);
+        const int rows = static_cast<int>(std::min<size_t>(wanted, level.Height() - _row));
+        _filling->Write(static_cast<int>(_level), {0, _row, level.Width(), rows},
+                        level.Pixels().data() + static_cast<size_t>(_row) * level.Width());
+        bytes += rows * rowBytes;
+        _row += rows;
+        if (_row == level.Height()) {
+            ++_level;
+            _row = 0;
+        }
+    }
+    if (_level == levels.size()) {
+        _gpu = std::move(_filling);
+        _prepared.levels.clear();
     }
     return bytes;
 }
@@ -80,6 +100,6 @@ const GpuTexture& Page::OnGpu() {
             _prepared.levels.emplace_back(1, 1);
         }
     }
-    UploadWaiting();
+    UploadWaiting(SIZE_MAX);
     return *_gpu;
 }

@@ -41,13 +41,19 @@ public:
     /// The file would look better on such a display than what was taken from it.
     bool IsTooCoarseFor(float displayDensity) const;
     void Replace(PageLevels prepared);
-    /// Returns the number of bytes that were waiting.
-    size_t UploadWaiting();
+    /// Uploads whole rows of what is waiting, at least one and about `budget` bytes, and returns the bytes sent. The
+    /// page is drawn as before until its last row has arrived.
+    size_t UploadWaiting(size_t budget);
     /// Decodes and uploads on the spot whatever has not been.
     const GpuTexture& OnGpu();
 
 private:
     PageSource _source;
+    /// Kept until the last of their rows is on the graphics card.
     PageLevels _prepared;
     std::unique_ptr<GpuTexture> _gpu;
+    /// Takes `_prepared` row by row, from the start of level `_level`'s row `_row`, and then takes the place of `_gpu`.
+    std::unique_ptr<GpuTexture> _filling;
+    size_t _level = 0;
+    int _row = 0;
 };

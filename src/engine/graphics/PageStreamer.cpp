@@ -8,9 +8,6 @@
 
 namespace {
 
-/// A frame uploads whole pages until it has passed this many bytes.
-constexpr size_t UPLOAD_BUDGET = 1 << 20;
-
 std::atomic<float> density = 0;
 std::mutex pagesMutex;
 std::vector<std::weak_ptr<Page>> pages;
@@ -49,7 +46,7 @@ void PageStreamer::Step(float displayDensity) {
     if (_sharper.valid() && _sharper.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishSharpening();
     size_t uploaded = 0;
     for (const std::shared_ptr<Page>& page : LivePages()) {
-        if (uploaded < UPLOAD_BUDGET) uploaded += page->UploadWaiting();
+        if (uploaded < UPLOAD_BUDGET) uploaded += page->UploadWaiting(UPLOAD_BUDGET - uploaded);
         if (!_sharper.valid() && page->IsTooCoarseFor(displayDensity)) StartSharpening(page);
     }
 }

@@ -9,6 +9,9 @@
 /// grown. It exists only while there is a window.
 class PageStreamer {
 public:
+    /// Bytes that a frame uploads, give or take a row. On software rendering a megabyte takes about 1.5 ms.
+    static constexpr size_t UPLOAD_BUDGET = 256 << 10;
+
     explicit PageStreamer(float displayDensity);
     ~PageStreamer();
 

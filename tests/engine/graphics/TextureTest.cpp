@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/graphics/PageStreamer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Texture.h"
@@ -62,12 +63,22 @@ TEST_F(TextureTest, AHeldSceneIsUploadedOverFramesAtTheDisplaysDensityAndFreedWi
     const GraphicsStats before = Graphics::Stats();
     constexpr size_t PAGE = 1280 * 720 * sizeof(Color32);
 
+    constexpr size_t ROW = 1280 * sizeof(Color32);
+
     const auto load = Scenes::Load("Held");
     load->AllowActivation(false);
-    for (const size_t expected : {PAGE, 2 * PAGE, 2 * PAGE}) {
+    size_t uploaded = 0;
+    int frames = 0;
+    for (; uploaded < 2 * PAGE && frames < 100; ++frames) {
         Step();
-        EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, expected);
+        const size_t now = Graphics::Stats().bytesUploaded - before.bytesUploaded;
+        EXPECT_LE(now - uploaded, PageStreamer::UPLOAD_BUDGET + ROW);
+        uploaded = now;
     }
+    EXPECT_EQ(uploaded, 2 * PAGE);
+    EXPECT_GE(frames, int(2 * PAGE / (PageStreamer::UPLOAD_BUDGET + ROW)));
+    Step();
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, 2 * PAGE);
     load->AllowActivation(true);
     Step();
     ExpectPixels({{0, 0, GREEN}, {1279, 719, GREEN}});
@@ -75,6 +86,24 @@ TEST_F(TextureTest, AHeldSceneIsUploadedOverFramesAtTheDisplaysDensityAndFreedWi
 
     LoadScene("[]");
     EXPECT_EQ(Graphics::Stats().liveTextures, before.liveTextures);
+}
+
+TEST_F(TextureTest, ASceneShownBeforeItsPagesHaveArrivedTakesTheRestAtOnce) {
+    WriteSprite("one", Bitmap(1280, 720, GREEN));
+    WriteContent("Held.scene.yaml", "- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}");
+    OpenWindow();
+    Step(20);
+    const size_t before = Graphics::Stats().bytesUploaded;
+
+    const auto load = Scenes::Load("Held");
+    load->AllowActivation(false);
+    Step();
+    EXPECT_LT(Graphics::Stats().bytesUploaded - before, 1280 * 720 * sizeof(Color32));
+    load->AllowActivation(true);
+    Step();
+    ExpectPixels({{0, 0, GREEN}, {1279, 719, GREEN}});
+    Step(5);
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before, 1280 * 720 * sizeof(Color32));
 }
 
 TEST_F(TextureTest, PagesAreReloadedSharperWhenTheScreenGrows) {
