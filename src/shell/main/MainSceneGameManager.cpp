@@ -264,8 +264,9 @@ void MainSceneGameManager::CheckCentre() {
     if (_touchBeginPos != Vec2(0) && std::abs(centreX) > START_BUTTON_SLACK && IsStartButtonShown()) {
         SetStartButtonShown(false);
     }
-    // Only once the row is held: a push has not yet moved the dinosaur in its frame.
-    if (!IsStartButtonShown() && _isJointed && centre->GetComponent<RigidBody>()->Velocity().x == 0 &&
+    // Not while a snap waits: a pushed row stands still until the bodies next move. A row at rest in its joints
+    // counts even when a tap that moved nothing has let go of them since.
+    if (!IsStartButtonShown() && !_pendingSnap.IsRunning() && centre->GetComponent<RigidBody>()->Velocity().x == 0 &&
         std::abs(centreX) <= AT_REST_SLACK) {
         SoundManager::instance()->StopEffect(_characterSndId);
         SetStartButtonShown(true);
@@ -358,11 +359,11 @@ void MainSceneGameManager::SlideAction() {
         PrevOrNextBtn(true);
     } else if (std::abs(_slideTimeCheckValue - _touchEndPos.x) < DLAG_OR_SLIDING_VALUE) {
         Log::Info("joint Action 11111");
-        StartRoutine(JointAction(0));
+        _pendingSnap = StartRoutine(JointAction(0));
     } else {
         Log::Info("joint Action 22222");
         Roulette(travel);
-        StartRoutine(JointAction(std::abs(travel) * JOINT_WAIT_VALUE));
+        _pendingSnap = StartRoutine(JointAction(std::abs(travel) * JOINT_WAIT_VALUE));
     }
 
     if (_colliderTouched) {
@@ -403,7 +404,7 @@ void MainSceneGameManager::PrevOrNextBtn(bool isNext) {
     SetStartButtonShown(false);
     SetLinearDrag(DRAG_AFTER_PREV_OR_NEXT);
     Roulette(isNext ? -PREV_OR_NEXT_POWER : PREV_OR_NEXT_POWER);
-    StartRoutine(JointAction(PREV_OR_NEXT_WAIT));
+    _pendingSnap = StartRoutine(JointAction(PREV_OR_NEXT_WAIT));
 }
 
 void MainSceneGameManager::SelectedMiniCharacter(int index) {
@@ -421,7 +422,7 @@ void MainSceneGameManager::SelectedMiniCharacter(int index) {
     SetLinearDrag(DRAG_AFTER_ICON);
     const int places = index - beforeIdx;
     Roulette(-CHARACTER_PADDING * float(places));
-    StartRoutine(JointAction(IconWait(places, PanelScale())));
+    _pendingSnap = StartRoutine(JointAction(IconWait(places, PanelScale())));
 }
 
 Routine MainSceneGameManager::JointAction(float time) {

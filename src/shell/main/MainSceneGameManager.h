@@ -184,6 +184,8 @@ private:
     bool _isGestureOpen = false;
     RoutineHandle _characterCheckCoroutine;
     RoutineHandle _sampler;
+    /// The latest snap, while it waits for a pushed row to coast.
+    RoutineHandle _pendingSnap;
     int _rouletteSndId = -1;
     int _characterSndId = -1;
     int selectedChracterOffset = CENTER_ELEMENT_VALUE;

@@ -36,6 +36,8 @@ TEST(Monkey, ReplaysTheVisitsThatFoundFaults) {
         "--scene Microraptor --seed 122 --fps 60 --lang ko --minutes 0",
         // The carousel counted the ring among the icons and tried to hang the ring on itself.
         "--scene MainScene --seed 1012 --fps 15 --minutes 0",
+        // A tap on the middle dinosaur's icon let go of the row's joints, and the row came to rest with no start.
+        "--scene MainScene --seed 600007 --fps 144 --lang ko --minutes 0",
     });
 }
 

@@ -176,6 +176,22 @@ TEST_P(CarouselTest, FlingsCoastOnAndSettleOnADinosaur) {
     }
 }
 
+TEST_P(CarouselTest, TheStartButtonComesBackAfterATapOnTheIconOfTheDinosaurInTheMiddle) {
+    // A short drag that rests before it lifts snaps at once; the icon of the same dinosaur, tapped while the
+    // joints still pull it back, moves nothing. Fast frames can end the stop check before the row has moved.
+    const int dinosaur = Centre();
+    finger.Down({600, 330});
+    finger.MoveTo({640, 330}, 0.2);
+    Wait(0.3);
+    finger.Up();
+    Step(2);
+    Tap(Find(ICONS[dinosaur]));
+    const bool isBack =
+        WaitUntil([] { return Find("start")->IsActive() && std::abs(CentreChild()->LocalPosition().x) < 0.01f; }, 5);
+    ASSERT_TRUE(isBack) << "the row rests on a dinosaur with no way to start it";
+    EXPECT_EQ(Centre(), dinosaur);
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, CarouselTest, testing::Values(30, 60, 144),
                          testing::PrintToStringParamName());
 
