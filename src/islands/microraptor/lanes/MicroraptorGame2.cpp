@@ -47,7 +47,10 @@ void MicroraptorGame2::Awake() {
     touchInput->onPressed.Listen(this, &MicroraptorGame2::OnTouchPress);
     touchInput->object->SetActive(false);
     feverCollider->SetEnabled(false);
-    mapScroller->SetIntervalAction(mapMaker->MapLength() - COPY_LEAD, {this, &MicroraptorGame2::AddCopy});
+    // One copy for each copy's length of sky, the first a lead ahead of its need. Copies made more often than that
+    // would pile up further and further below the screen.
+    const float length = mapMaker->MapLength();
+    mapScroller->SetIntervalAction(length, {this, &MicroraptorGame2::AddCopy}, length - COPY_LEAD);
 }
 
 void MicroraptorGame2::Start() {

@@ -1,7 +1,5 @@
 #include "islands/microraptor/lanes/MicrorpatorGame2_MapScroller.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -16,9 +14,9 @@ void MicrorpatorGame2_MapScroller::StopMap() {
     fSpeed = 0;
 }
 
-void MicrorpatorGame2_MapScroller::SetIntervalAction(float criteria, Callback<int> action) {
+void MicrorpatorGame2_MapScroller::SetIntervalAction(float criteria, Callback<int> action, float first) {
     bSetInterval = true;
-    intervalStartPosY = object->LocalPosition().y;
+    intervalStartPosY = object->LocalPosition().y - (criteria - first);
     intervalCriti = criteria;
     intervalAction = std::move(action);
 }
@@ -28,8 +26,10 @@ void MicrorpatorGame2_MapScroller::Update() {
     const Vec2 up = Rotated({0, 1}, object->Rotation());
     object->MoveBy(up * fSpeed * Time::Delta() * panel->GetRectScale().x);
 
-    if (!bSetInterval || std::abs(object->LocalPosition().y - intervalStartPosY) < intervalCriti) return;
+    if (!bSetInterval || object->LocalPosition().y - intervalStartPosY < intervalCriti) return;
     Log::Info("generateMap");
-    intervalStartPosY = object->LocalPosition().y;
+    // The next interval begins where this one ended, not where the frame's step overshot it, so that calls keep
+    // pace with the distance however uneven the frames.
+    intervalStartPosY += intervalCriti;
     intervalAction(genMap++);
 }

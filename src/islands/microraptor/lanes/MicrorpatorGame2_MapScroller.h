@@ -10,8 +10,10 @@ public:
 
     void StartMap(float speed);
     void StopMap();
-    /// Counts from where the scroller stands now. `action` gets the copy's number: 1, 2, 3 …
-    void SetIntervalAction(float criteria, Callback<int> action);
+    /// Counts from where the scroller stands now: the first call comes once it has moved `first` units, and each
+    /// later one `criteria` units after the one before. `action` gets the copy's number: 1, 2, 3 …
+    void SetIntervalAction(float criteria, Callback<int> action, float first);
+    void SetIntervalAction(float criteria, Callback<int> action) { SetIntervalAction(criteria, action, criteria); }
 
     /// Units per second.
     float Speed() const { return fSpeed; }
@@ -23,6 +25,7 @@ private:
     float fSpeed = 0;
     bool bStart = false;
     bool bSetInterval = false;
+    /// Local y where the current interval began; the sky moves up, so it lies below the scroller.
     float intervalStartPosY = 0;
     float intervalCriti = 0;
     Callback<int> intervalAction;
