@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/graphics/Graphics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
 #include "playtest/fixture/GameTest.h"
@@ -52,6 +55,21 @@ TEST_F(DesktopHostTest, ShowsAppsOnTheStoreThatIsSet) {
                 ElementsAre("https://store.example/store/apps/details?id=" + Application::Identifier()));
     EXPECT_THAT(Opened("moreApp", "com.example.app&x=1"),
                 ElementsAre("https://store.example/store/apps/details?id=com.example.app%26x%3D1"));
+}
+
+TEST_F(DesktopHostTest, InAWindowTheIntroFilmFollowsOnceItsPicturesAreDecoded) {
+    OpenWindow(1280, 720);
+    Graphics::SetDrawing(true);
+    Step();
+    HostBridge::Call("showIntroVideo");
+    EXPECT_FALSE(Find("intro-film"));
+    for (int tries = 0; tries < 5000 && !Find("intro-film"); ++tries) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Find("intro-film"));
+    EXPECT_FALSE(Find("intro-film-load"));
+    EXPECT_TRUE(WaitForTrace("intro#title", 1));
 }
 
 }  // namespace

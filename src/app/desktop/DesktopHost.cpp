@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 
+#include "app/desktop/IntroFilmLoad.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/PageStreamer.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Template.h"
@@ -86,7 +88,12 @@ HostResult DesktopHost::Call(const std::string& method, const std::vector<std::s
 }
 
 void DesktopHost::ShowIntroVideo() {
-    Instantiate(Assets::Load<ObjectTemplate>(INTRO_FILM));
+    // Without a window no picture is decoded, and the film is there at once.
+    if (PageStreamer::DisplayDensity() == 0) {
+        Instantiate(Assets::Load<ObjectTemplate>(INTRO_FILM));
+        return;
+    }
+    SceneObject::Create("intro-film-load")->AddComponent<IntroFilmLoad>()->Begin(INTRO_FILM);
 }
 
 void DesktopHost::OpenWebView(const std::string& address) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <future>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+/// Loads the host's title animation beside the first frames and plays it once its pictures are decoded, as a phone's
+/// video player starts a moment after it is called. The animation's backdrop is the first scene's own, so the wait
+/// shows as nothing more than a title that lands a little later. It goes with its object.
+class IntroFilmLoad : public Component {
+public:
+    void Begin(const std::string& film);
+
+private:
+    Routine Run();
+
+    std::future<Asset<ObjectTemplate>> _film;
+
+    COMPONENT(IntroFilmLoad)
+};
