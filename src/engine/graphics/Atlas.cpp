@@ -51,8 +51,8 @@ void Atlas::LoadPage(const AtlasFile& file, size_t index) {
         if (entry.page != index) continue;
         _sprites[i]._texture = texture;
         if (decoded.IsEmpty()) continue;
-        for (const PixelRect& block : FindCoverage(decoded, entry.pixels)) {
-            _sprites[i]._coverage.push_back(Mapped(block, entry.pixels, entry.trimmed));
+        for (const CoverageBlock& found : FindCoverage(decoded, entry.pixels)) {
+            _sprites[i]._coverage.push_back({Mapped(found.block, entry.pixels, entry.trimmed), found.isSolid});
         }
     }
     if (decoded.IsEmpty()) return;

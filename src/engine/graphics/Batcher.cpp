@@ -1,6 +1,7 @@
 #include "engine/graphics/Batcher.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/graphics/BentGrid.h"
 
@@ -66,15 +67,36 @@ bool Covers(const Rect& pixels, Vec2 viewportSize) {
     return reach.Contains({0, 0}) && reach.Contains(viewportSize);
 }
 
+/// Two triangles, counter-clockwise from the bottom left.
+std::array<PixelVertex, 6> Corners(const Affine& toPixels, const Rect& box, const Rect& uv, Color32 tint) {
+    const PixelVertex bottomLeft{toPixels.Point(box.min), uv.min, tint};
+    const PixelVertex bottomRight{toPixels.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, tint};
+    const PixelVertex topRight{toPixels.Point(box.max), uv.max, tint};
+    const PixelVertex topLeft{toPixels.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}, tint};
+    return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
+}
+
 }  // namespace
 
 void Batcher::AddSprite(const Sprite& sprite, const Affine& placement, Color color) {
     const Affine toPixels = _toPixels * placement;
     // Turned, the blocks of the coverage would show cracks where their corners meet.
-    const bool isWhole = sprite.Coverage().empty() || !IsUpright(toPixels);
-    for (const Rect& part : isWhole ? std::span(&sprite.TrimmedBounds(), 1) : std::span(sprite.Coverage())) {
-        AddRectangle(sprite.GetTexture().get(), toPixels, part, UvOf(sprite, part), color);
+    if (sprite.Coverage().empty() || !IsUpright(toPixels)) {
+        const Rect& whole = sprite.TrimmedBounds();
+        return AddRectangle(sprite.GetTexture().get(), toPixels, whole, UvOf(sprite, whole), color);
     }
+    // Each kind of part is one piece, so that a large picture stays large in the eyes of the draw list.
+    std::vector<PixelVertex> solid, blended;
+    bool covers = false;
+    const Color32 tint = Premultiplied(color);
+    for (const SpritePart& part : sprite.Coverage()) {
+        const auto corners = Corners(toPixels, part.area, UvOf(sprite, part.area), tint);
+        std::vector<PixelVertex>& into = part.isSolid ? solid : blended;
+        into.insert(into.end(), corners.begin(), corners.end());
+        covers |= part.isSolid && Covers(toPixels.Bounds(part.area), _list.ViewportSize());
+    }
+    AddPiece(sprite.GetTexture().get(), solid, true, covers);
+    AddPiece(sprite.GetTexture().get(), blended, false, false);
 }
 
 void Batcher::AddSprite(const Sprite& sprite, const Rect& box, DrawMode mode, const Affine& placement) {
@@ -132,20 +154,22 @@ void Batcher::AddGrid(const Texture* texture, std::span<const Vertex> vertices, 
 
 void Batcher::AddRectangle(const Texture* texture, const Affine& toPixels, const Rect& box, const Rect& uv,
                            Color color) {
-    const Color32 tint = Premultiplied(color);
-    const PixelVertex bottomLeft{toPixels.Point(box.min), uv.min, tint};
-    const PixelVertex bottomRight{toPixels.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, tint};
-    const PixelVertex topRight{toPixels.Point(box.max), uv.max, tint};
-    const PixelVertex topLeft{toPixels.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}, tint};
-    const PixelVertex triangles[] = {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
+    const auto triangles = Corners(toPixels, box, uv, Premultiplied(color));
+    AddPiece(texture, triangles, false, IsUpright(toPixels) && Covers(toPixels.Bounds(box), _list.ViewportSize()));
+}
 
+void Batcher::AddPiece(const Texture* texture, std::span<const PixelVertex> triangles, bool isSolid, bool covers) {
+    if (triangles.empty()) return;
     DrawState state = _state;
     state.texture = texture;
-    if (_state == DrawState{} && tint.a == 255 && (!texture || texture->IsOpaque())) {
+    const bool isMinified = IsMinified(texture, triangles);
+    // The reduced levels of a solid part mix in what lies around it.
+    const bool hasOpaqueTexels = !texture || texture->IsOpaque() || (isSolid && !isMinified);
+    if (_state == DrawState{} && triangles.front().color.a == 255 && hasOpaqueTexels) {
         state.destination = BlendFactor::Zero;
-        if (IsUpright(toPixels) && Covers(toPixels.Bounds(box), _list.ViewportSize())) _list.Cover();
+        if (covers) _list.Cover();
     }
-    _list.Add(state, triangles, IsMinified(texture, triangles));
+    _list.Add(state, triangles, isMinified);
 }
 
 Color32 Batcher::Premultiplied(Color color) const {

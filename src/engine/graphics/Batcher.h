@@ -30,6 +30,8 @@ public:
 
 private:
     void AddRectangle(const Texture* texture, const Affine& toPixels, const Rect& box, const Rect& uv, Color color);
+    /// Triangles of one tint. `isSolid` if every texel beneath them is opaque; `covers` if they fill the viewport.
+    void AddPiece(const Texture* texture, std::span<const PixelVertex> triangles, bool isSolid, bool covers);
     Color32 Premultiplied(Color color) const;
 
     DrawList& _list;

@@ -8,6 +8,13 @@ struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
 };
 
+/// A part of a sprite, in its local units.
+struct SpritePart {
+    Rect area;
+    /// Every pixel of it is opaque.
+    bool isSolid = false;
+};
+
 /// A picture with a size in design units and a pivot. Its local space has the pivot at the origin, y up.
 class Sprite {
 public:
@@ -32,8 +39,8 @@ public:
     const Asset<Texture>& GetTexture() const { return _texture; }
     /// The texture coordinates of a local point within the trimmed bounds.
     Vec2 UvAt(Vec2 point) const { return _uv.min + (point - _trimmed.min) / _trimmed.Size() * _uv.Size(); }
-    /// For a large sprite that is mostly empty, the local rectangles that are worth drawing; else none.
-    const std::vector<Rect>& Coverage() const { return _coverage; }
+    /// For a large sprite that is mostly empty or solid, the local rectangles that are worth drawing; else none.
+    const std::vector<SpritePart>& Coverage() const { return _coverage; }
 
 private:
     friend class Atlas;
@@ -45,5 +52,5 @@ private:
     Rect _uv{{0, 0}, {1, 1}};
     Vec2 _pivotInDrawing{0};
     SpriteBorder _border;
-    std::vector<Rect> _coverage;
+    std::vector<SpritePart> _coverage;
 };

@@ -142,10 +142,35 @@ TEST_F(TextureTest, AMostlyEmptySpriteIsDrawnOnlyWhereItHasPixels) {
     Show(sprite, {640, 360});
 
     float drawn = 0;
-    for (const Rect& part : sprite->Coverage()) drawn += part.Width() * part.Height();
+    for (const SpritePart& part : sprite->Coverage()) drawn += part.area.Width() * part.area.Height();
     EXPECT_THAT(drawn / (1280 * 720), AllOf(testing::Gt(0), testing::Lt(0.5f)));
     const Bitmap picture = Look();
     EXPECT_TRUE(std::equal(frame.Pixels().begin(), frame.Pixels().end(), picture.Pixels().begin(), IsNear));
+}
+
+TEST_F(TextureTest, TheSolidInsideOfASoftSpriteLooksTheSameWithoutBlending) {
+    constexpr Color32 HALF_BLUE{0, 0, 255, 128}, CLEAR{};
+    Bitmap pond(900, 600, HALF_BLUE);
+    pond.Paste(Bitmap(820, 520, GREEN), 40, 40);
+    pond.Paste(Bitmap(8, 8, CLEAR), 446, 296);
+    WriteSprite("pond", pond);
+    OpenWindow();
+    Show(Assets::Load<Sprite>("white#it"), {640, 360})->object->SetLocalScale({12.8f, 7.2f});
+    const auto sprite = Assets::Load<Sprite>("pond#it");
+    const auto view = Show(sprite, {640, 360});
+
+    EXPECT_THAT(sprite->Coverage(), testing::Contains(testing::Field(&SpritePart::isSolid, true)));
+    const Bitmap picture = Look().Cropped({190, 60, 900, 600});
+    const auto overWhite = [](Color32 pixel) {
+        const auto channel = [&](int value) { return static_cast<uint8_t>(value * pixel.a / 255 + 255 - pixel.a); };
+        return Color32{channel(pixel.r), channel(pixel.g), channel(pixel.b), 255};
+    };
+    std::vector<Color32> wanted;
+    std::ranges::transform(pond.Pixels(), std::back_inserter(wanted), overWhite);
+    EXPECT_TRUE(std::equal(wanted.begin(), wanted.end(), picture.Pixels().begin(), IsNear));
+
+    view->object->SetLocalScale(0.7f);
+    ExpectPixels({{640, 360, {255, 255, 255}}, {640, 300, GREEN}, {326, 360, {127, 127, 255}}});
 }
 
 TEST_F(TextureTest, OutlivesItsEngineAndMayEndOnAnotherThread) {
