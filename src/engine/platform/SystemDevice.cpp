@@ -1,10 +1,17 @@
 #include "engine/platform/SystemDevice.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +21,21 @@ constexpr std::pair<std::string_view, const char*> LANGUAGE_NAMES[] = {
     {"ko", "Korean"}, {"en", "English"}, {"ja", "Japanese"},   {"zh", "Chinese"}, {"es", "Spanish"},
     {"fr", "French"}, {"de", "German"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"it", "Italian"},
 };
+
+/// Found on the search path; it takes the address as its one argument.
+constexpr char OPENER[] = "xdg-open";
+
+/// Waits for the opener on a thread of its own, so that it leaves no zombie, and logs its failure.
+void AwaitOpener(pid_t opener, std::string address) {
+    std::thread([opener, address = std::move(address)] {
+        int status = 0;
+        while (waitpid(opener, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            Log::Warning("Cannot open {}: {} failed", address, OPENER);
+        }
+    }).detach();
+}
 
 }  // namespace
 
@@ -38,6 +60,19 @@ int SystemDevice::UtcOffsetSeconds() const {
 }
 
 void SystemDevice::Open(const std::string& address) {
-    // SDL hands the address to the system's opener as one argument; no shell ever parses it.
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+    // The opener takes the address as one argument, so no shell ever parses it. What it prints, for instance that
+    // no browser is installed, would break the program's silence: it goes nowhere, and a failure is logged.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    // posix_spawnp takes its arguments as writable strings.
+    std::string program = OPENER, argument = address;
+    char* const arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t process = 0;
+    const int error = posix_spawnp(&process, OPENER, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return Log::Warning("Cannot open {}: {}", address, std::strerror(error));
+    AwaitOpener(process, address);
 }
