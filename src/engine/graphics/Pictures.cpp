@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include "engine/core/Files.h"
 #include "engine/graphics/Surface.h"
@@ -49,6 +50,23 @@ Dimensions JpegDimensions(std::string_view bytes) {
     throw PictureError("the JPEG picture has no frame header");
 }
 
+/// Straight into the bitmap: a picture of a few megabytes would otherwise be held twice while it is copied over.
+Bitmap DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) throw PictureError(image.message);
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    // A negative stride puts the bottom row first, as the bitmap keeps it.
+    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (png_image_finish_read(&image, nullptr, picture.Pixels().data(), stride, nullptr) == 0) {
+        const std::string message = image.message;
+        png_image_free(&image);
+        throw PictureError(message);
+    }
+    return picture;
+}
+
 void StartCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
@@ -62,9 +80,10 @@ Bitmap Pictures::Decode(std::string_view bytes) {
     if (std::min(width, height) == 0 || std::max(width, height) > MAX_SIDE || bytes.size() > INT_MAX) {
         throw PictureError(fmt::format("a picture of {} x {} pixels is refused", width, height));
     }
+    if (isPng) return DecodePng(bytes);
     StartCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, isPng ? "PNG" : "JPG")).ToBitmap();
+    return Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG")).ToBitmap();
 }
 
 Bitmap Pictures::Load(const std::string& file) {
