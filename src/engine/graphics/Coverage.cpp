@@ -58,6 +58,9 @@ void AddRun(std::vector<CoverageBlock>& blocks, const CoverageBlock& run) {
 std::vector<CoverageBlock> FindCoverage(const Bitmap& picture, const PixelRect& area) {
     const int whole = area.width * area.height;
     if (whole < LEAST_AREA) return {};
+    // Only the margins along its edges would keep a picture that is opaque throughout from being one solid block. A
+    // backdrop is found so in one pass, which stops at the first pixel that shows through in any other picture.
+    if (IsOpaque(picture, area)) return {{area, true}};
     std::vector<CoverageBlock> blocks;
     // Pixels that need not be drawn or need not be blended.
     int spared = 0;
@@ -74,7 +77,5 @@ std::vector<CoverageBlock> FindCoverage(const Bitmap& picture, const PixelRect& 
         AddRun(blocks, run);
     }
     if (static_cast<float>(spared) < LEAST_SAVING * static_cast<float>(whole)) blocks.clear();
-    // Only the margins along its edges keep a picture that is opaque throughout from being one solid block.
-    if (IsOpaque(picture, area)) blocks = {{area, true}};
     return blocks;
 }
