@@ -8,8 +8,8 @@
 
 namespace {
 
-float DensityOf(const Window& window) {
-    return static_cast<float>(Screen::AreaIn(window.PixelSize()).height) / Screen::DESIGN_HEIGHT;
+float DensityOf(glm::ivec2 pixelSize) {
+    return static_cast<float>(Screen::AreaIn(pixelSize).height) / Screen::DESIGN_HEIGHT;
 }
 
 PixelRect ViewportOf(const CameraView& view, glm::ivec2 windowSize) {
@@ -24,7 +24,7 @@ PixelRect ViewportOf(const CameraView& view, glm::ivec2 windowSize) {
 
 /// All that exists only with a window.
 struct Graphics::Display {
-    explicit Display(Window& opened) : window(opened), pages(DensityOf(opened)) {}
+    explicit Display(Window& opened) : window(opened), pages(DensityOf(opened.PixelSize())) {}
 
     Window& window;
     Device device;
@@ -37,13 +37,20 @@ Graphics::Graphics() : _fonts(std::make_unique<Fonts>()) {
     FindWindow();
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+    // A window that was expected and never opened is forgotten with the engine.
+    if (!_display) PageStreamer::Expect(0);
+}
+
+void Graphics::ExpectWindow(glm::ivec2 pixelSize) {
+    if (!Get()._display) PageStreamer::Expect(DensityOf(pixelSize));
+}
 
 void Graphics::Draw() {
     Graphics& self = Get();
     if (!self.FindWindow() || self._display->window.IsMinimized()) return;
     Display& display = *self._display;
-    display.pages.Step(DensityOf(display.window));
+    display.pages.Step(DensityOf(display.window.PixelSize()));
     GpuTexture::DeleteReleased();
     if (!self._isDrawing) return;
     // The first picture does not wait for this.

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Service.h"
 #include "engine/graphics/Bitmap.h"
 
@@ -25,6 +27,9 @@ public:
     Graphics();
     ~Graphics();
 
+    /// A window of about that many pixels is about to open: until it has, pictures are decoded for it, so that a scene
+    /// can load while the window opens. Those of a denser display are sharpened once it shows.
+    static void ExpectWindow(glm::ivec2 pixelSize);
     /// The frame's step. Whoever runs the frames presents the window.
     static void Draw();
     /// Off, frames go by without drawing; `Capture` still works.

@@ -36,6 +36,10 @@ float PageStreamer::DisplayDensity() {
     return density;
 }
 
+void PageStreamer::Expect(float displayDensity) {
+    density = displayDensity;
+}
+
 void PageStreamer::Follow(const std::shared_ptr<Page>& page) {
     const std::lock_guard lock(pagesMutex);
     pages.push_back(page);

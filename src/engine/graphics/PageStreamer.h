@@ -17,6 +17,9 @@ public:
 
     /// The window's pixels to the design unit, or 0 when nothing is ever drawn. Safe on any thread.
     static float DisplayDensity();
+    /// While there is no streamer: the density of a window that is about to open, for which pictures are decoded
+    /// until it has, or 0.
+    static void Expect(float displayDensity);
     /// Safe on any thread; from here on the page belongs to the main thread.
     static void Follow(const std::shared_ptr<Page>& page);
 

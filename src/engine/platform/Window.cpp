@@ -63,6 +63,15 @@ Window::Window(const WindowOptions& options) {
     current = this;
 }
 
+glm::ivec2 Window::ExpectedPixelSize(const WindowOptions& options) {
+    if (!options.fullscreen) return {options.width, options.height};
+    StartVideo(options.headless);
+    SDL_DisplayMode desktop;
+    const bool isKnown = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isKnown ? glm::ivec2(desktop.w, desktop.h) : glm::ivec2(options.width, options.height);
+}
+
 Window::~Window() {
     current = nullptr;
     Close();

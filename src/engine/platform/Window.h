@@ -16,12 +16,15 @@ struct WindowOptions {
     bool headless = false;
 };
 
-/// The one window and its OpenGL ES 3 context. Make it before the `Engine` and destroy it afterwards; an engine that
-/// finds no window simulates without drawing.
+/// The one window and its OpenGL ES 3 context. Destroy it after the `Engine`, which may have been made before it; an
+/// engine that finds no window simulates without drawing.
 class Window {
 public:
     /// Throws `std::runtime_error`, with a reason of one line, when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
+    /// The pixels that such a window will have, known before the long wait for its opening. A dense display, which has
+    /// several pixels to the point, turns out to have more. Throws as the constructor does when there is no display.
+    static glm::ivec2 ExpectedPixelSize(const WindowOptions& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

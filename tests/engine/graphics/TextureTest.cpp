@@ -52,6 +52,21 @@ TEST_F(TextureTest, ASimulationDecodesOnlyWhatItReads) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("white.0.png")));
 }
 
+TEST_F(TextureTest, AWindowThatIsExpectedHasTheFirstScenesPagesDecodedWhileItOpens) {
+    WriteSprite("sky", Bitmap(1920, 1080, GREEN), 1.5f);
+    WriteContent("First.scene.yaml", "- {name: sky, position: [640, 360], SpriteView: {sprite: sky#it}}");
+    Graphics::ExpectWindow({640, 360});
+    Scenes::Load("First");
+    engine->AwaitBackgroundWork();
+    WriteContent("sky.0.png", "broken");  // too late to be read
+
+    OpenWindow(640, 360);
+    ExpectPixels({{0, 0, GREEN}, {639, 359, GREEN}});
+    constexpr size_t PAGE = 640 * 360 * sizeof(Color32);
+    EXPECT_THAT(Graphics::Stats().bytesUploaded, AllOf(testing::Ge(PAGE), testing::Lt(2 * PAGE)))
+        << "at the window's density, not the file's";
+}
+
 TEST_F(TextureTest, AHeldSceneIsUploadedOverFramesAtTheDisplaysDensityAndFreedWithIt) {
     for (const char* name : {"one", "two"}) WriteSprite(name, Bitmap(1920, 1080, GREEN), 1.5f);
     WriteContent("Held.scene.yaml", R"(
