@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -7,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/net/Url.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MainLoop.h"
@@ -74,19 +76,23 @@ void DescribeOptions(CLI::App& cli, Options& options) {
 }
 
 void Play(const Options& options) {
-    Window window({.title = Desktop::TITLE, .fullscreen = options.fullscreen});
+    const WindowOptions shape{.title = Desktop::TITLE, .fullscreen = options.fullscreen};
+    // Opened once the first scene has begun to load, which takes about as long; it outlasts the engine.
+    std::optional<Window> window;
     const std::string content = Folders::Program() + "/" + CONTENT_FROM_PROGRAM;
     Engine engine({.contentFolders = {content}, .dataDir = options.dataDir, .seed = std::random_device()()});
     Platform::Get().SetDevice(std::make_unique<SystemDevice>());
     Desktop::Install(options.settings);
 
     if (!Scenes::Has(Desktop::FIRST_SCENE)) throw std::runtime_error("the game's content is missing from " + content);
+    Graphics::ExpectWindow(Window::ExpectedPixelSize(shape));
     const auto firstScene = Scenes::Load(Desktop::FIRST_SCENE);
-    AudioSystem::Get().OpenSpeakers();
+    window.emplace(shape);
     engine.AwaitBackgroundWork();
     engine.Frame(0);
     if (firstScene->HasFailed()) throw std::runtime_error("the first scene cannot be loaded");
-    RunMainLoop(engine, window);
+    // Sounds that have begun by then are heard from where they are.
+    RunMainLoop(engine, *window, [] { AudioSystem::Get().OpenSpeakers(); });
 }
 
 }  // namespace

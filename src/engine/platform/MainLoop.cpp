@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-void RunMainLoop(Engine& engine, Window& window) {
+void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& afterFirstPicture) {
     Platform& platform = Platform::Get();
     EventPump events(engine, window);
     FramePacer pacer;
@@ -45,7 +45,10 @@ void RunMainLoop(Engine& engine, Window& window) {
         engine.Frame(std::chrono::duration<double>(Clock::now() - start).count() - Time::RealNow());
         window.Present();
         // Start-up is measured up to here.
-        if (std::exchange(isFirstPicture, false)) Log::Info(FIRST_PICTURE_LINE);
+        if (std::exchange(isFirstPicture, false)) {
+            Log::Info(FIRST_PICTURE_LINE);
+            if (afterFirstPicture) afterFirstPicture();
+        }
         pacer.SleepUntilNextFrame(platform.targetFrameRate);
     }
     // As on a phone, the program is in the background before it ends: that is when the game stores its records.

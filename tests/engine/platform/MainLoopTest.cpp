@@ -59,11 +59,11 @@ protected:
 
 TEST_F(MainLoopTest, NoFrameRunsWhileMinimisedAndQuittingPassesThroughTheBackground) {
     const auto visitor = Spawn<Visitor>();
-    RunMainLoop(*engine, *Window::Current());
-    EXPECT_THAT(visitor->log, ElementsAre("frame", "frame", "away", "back", "frame", "frame", "away"));
+    RunMainLoop(*engine, *Window::Current(), [&] { visitor->log.push_back("shown"); });
+    EXPECT_THAT(visitor->log, ElementsAre("frame", "shown", "frame", "away", "back", "frame", "frame", "away"));
     EXPECT_GE(Time::RealNow(), 0.1);
     Restart();
-    EXPECT_EQ(Preferences::GetInt("reports"), 7);
+    EXPECT_EQ(Preferences::GetInt("reports"), 8);
 }
 
 TEST_F(MainLoopTest, AFingerIsOnePressWhereThePictureIs) {
