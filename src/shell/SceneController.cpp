@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/effects/TovanEffect.h"
 #include "foundation/util/Util.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr float FADE_SECONDS = 1;
 
 void SceneController::LoadSceneReady(std::string name) {
     Time::SetScale(1);
+    // Every scene that comes through here shows effects.
+    TovanEffect::Prepare();
     sceneName = std::move(name);
     _isActivationAllowed = false;
     onLoadSceneReady.Clear();

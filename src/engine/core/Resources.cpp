@@ -19,8 +19,12 @@ std::map<std::string, ContentNode> ReadNames() {
 }  // namespace
 
 const ContentNode* Resources::Find(const std::string& path) {
-    auto& names = Get()._names;
-    if (!names) names = ReadNames();
+    Resources& self = Get();
+    {
+        const std::lock_guard lock(self._namesMutex);
+        if (!self._names) self._names = ReadNames();
+    }
+    const auto& names = self._names;
     const auto found = names->find(path);
     return found == names->end() ? nullptr : &found->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Content.h"
@@ -16,7 +17,7 @@ struct TextAsset {
 };
 
 /// Assets that code asks for by a packaged path such as "Images/star". Every `X.resources.yaml` maps some of
-/// those paths to assets; a path that none of them lists is taken as an asset's own name.
+/// those paths to assets; a path that none of them lists is taken as an asset's own name. Safe on any thread.
 class Resources : public Service<Resources> {
 public:
     /// Logs an error and gives an empty asset when it is missing or broken.
@@ -35,5 +36,7 @@ public:
 private:
     static const ContentNode* Find(const std::string& path);
 
+    /// Read on first use, by whichever thread comes first; unchanged after.
     std::optional<std::map<std::string, ContentNode>> _names;
+    std::mutex _namesMutex;
 };

@@ -1,7 +1,10 @@
 #include "foundation/effects/TovanEffect.h"
 
+#include <future>
+
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/tween/Animate.h"
 #include "engine/ui/Image.h"
 #include "foundation/effects/Burst.h"
@@ -14,22 +17,49 @@ namespace {
 constexpr float TWINKLE_SPACING = 65;
 constexpr float SMALL_FIELD_WIDTH = 300;
 
+/// The pictures and templates that the effects are made of.
+struct Looks {
+    Asset<Sprite> bling, twinkle, sharpBling, sharpTwinkle, fail;
+    Template<> click, drag, clickNoStar, clickFail;
+};
+
+Looks LoadLooks() {
+    return {.bling = Resources::Load<Sprite>("Images/blingbling"),
+            .twinkle = Resources::Load<Sprite>("Images/twinkle"),
+            .sharpBling = Resources::Load<Sprite>("Images/sharpBling"),
+            .sharpTwinkle = Resources::Load<Sprite>("Images/sharpTwinkle"),
+            .fail = Resources::Load<Sprite>("Images/x_1"),
+            .click = Resources::Load<ObjectTemplate>("Prefabs/ClickEffect"),
+            .drag = Resources::Load<ObjectTemplate>("Prefabs/DragEffect"),
+            .clickNoStar = Resources::Load<ObjectTemplate>("Prefabs/ClickNoStarEffect"),
+            .clickFail = Resources::Load<ObjectTemplate>("Prefabs/ClickFailEffect")};
+}
+
+/// Loaded by `Prepare` on a thread of its own, and held for the rest of the run, as the effects are.
+std::shared_future<Looks> preparedLooks;
+const RunState preparedState(preparedLooks);
+
 void ShowClick(const Template<>& prefab, Vec2 position, float scale) {
     Instantiate(prefab)->GetComponent<ClickEffect>()->ShowEffect(position, scale);
 }
 
 }  // namespace
 
+void TovanEffect::Prepare() {
+    if (!preparedLooks.valid()) preparedLooks = std::async(std::launch::async, LoadLooks).share();
+}
+
 void TovanEffect::Awake() {
-    blingSprite = Resources::Load<Sprite>("Images/blingbling");
-    twinkleSprite = Resources::Load<Sprite>("Images/twinkle");
-    sharpBlingSprite = Resources::Load<Sprite>("Images/sharpBling");
-    sharpTwinkleSprite = Resources::Load<Sprite>("Images/sharpTwinkle");
-    FailSprite = Resources::Load<Sprite>("Images/x_1");
-    clickEffectPrefab = Resources::Load<ObjectTemplate>("Prefabs/ClickEffect");
-    dragEffectPrefab = Resources::Load<ObjectTemplate>("Prefabs/DragEffect");
-    clickNoStarEffectPrefab = Resources::Load<ObjectTemplate>("Prefabs/ClickNoStarEffect");
-    clickFailEffectPrefab = Resources::Load<ObjectTemplate>("Prefabs/ClickFailEffect");
+    const Looks looks = preparedLooks.valid() ? preparedLooks.get() : LoadLooks();
+    blingSprite = looks.bling;
+    twinkleSprite = looks.twinkle;
+    sharpBlingSprite = looks.sharpBling;
+    sharpTwinkleSprite = looks.sharpTwinkle;
+    FailSprite = looks.fail;
+    clickEffectPrefab = looks.click;
+    dragEffectPrefab = looks.drag;
+    clickNoStarEffectPrefab = looks.clickNoStar;
+    clickFailEffectPrefab = looks.clickFail;
     object->SetLocalScale(1);
 }
 

@@ -41,6 +41,10 @@ public:
     void ShowTwinkle(Vec2 centerPosition, Vec2 activeSize, bool withPlaySound = true, float twincleScale = 1,
                      float delay = 0, float cntVal = 1, EffectColorType edgeColor = EffectColorType::None);
 
+    /// Starts loading the effects' pictures and templates on a thread of its own, unless that has begun, so that the
+    /// scene that first shows an effect does not wait for them.
+    static void Prepare();
+
     /// Kills every tween of the whole game and removes the twinkles. Bursts in flight freeze until their scene goes.
     void KillAllEffect();
 
