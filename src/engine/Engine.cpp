@@ -7,6 +7,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/PageStreamer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/Network.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -43,7 +44,10 @@ struct Engine::Services {
     Scenes scenes;
 };
 
-Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Services>(options)) {}
+Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Services>(options)) {
+    // The first frames of a scene would otherwise upload the rest of its pictures all at once.
+    _services->scenes.HoldActivationWhile(&PageStreamer::IsUploading);
+}
 
 Engine::~Engine() {
     _services->scenes.AwaitLoads();

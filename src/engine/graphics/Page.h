@@ -44,6 +44,8 @@ public:
     /// Uploads whole rows of what is waiting, at least one and about `budget` bytes, and returns the bytes sent. The
     /// page is drawn as before until its last row has arrived.
     size_t UploadWaiting(size_t budget);
+    /// Some of its rows have yet to reach the graphics card.
+    bool IsWaiting() const { return !_prepared.levels.empty(); }
     /// Decodes and uploads on the spot whatever has not been.
     const GpuTexture& OnGpu();
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/PageStreamer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -43,6 +44,10 @@ void PageStreamer::Expect(float displayDensity) {
 void PageStreamer::Follow(const std::shared_ptr<Page>& page) {
     const std::lock_guard lock(pagesMutex);
     pages.push_back(page);
+}
+
+bool PageStreamer::IsUploading() {
+    return std::ranges::any_of(LivePages(), &Page::IsWaiting);
 }
 
 void PageStreamer::Step(float displayDensity) {

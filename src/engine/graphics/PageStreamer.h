@@ -22,6 +22,8 @@ public:
     static void Expect(float displayDensity);
     /// Safe on any thread; from here on the page belongs to the main thread.
     static void Follow(const std::shared_ptr<Page>& page);
+    /// Some page that is still held has rows waiting to be uploaded.
+    static bool IsUploading();
 
     void Step(float displayDensity);
 

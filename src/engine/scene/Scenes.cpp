@@ -5,6 +5,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,8 @@ struct Scenes::Job {
     std::shared_ptr<SceneLoad> load;
     std::future<Transform::ObjectList> building;
     Transform::ObjectList built;
+    /// In real seconds, when it was first held back although allowed; below 0 before.
+    double heldSince = -1;
 };
 
 Scenes::Scenes() = default;
@@ -94,6 +97,11 @@ void Scenes::Advance(Job& job) {
         load._progress = SceneLoad::HELD_PROGRESS;
     }
     if (!load._isAllowed) return;
+    // The first scene has nothing before it to show meanwhile.
+    if (!_current.empty() && _isBusy && _isBusy()) {
+        if (job.heldSince < 0) job.heldSince = Time::RealNow();
+        if (Time::RealNow() < job.heldSince + HOLD_LIMIT) return;
+    }
     load._progress = 1;
     _current = job.name;
     Trace::Emit("scene", _current);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ private:
 /// Loads scenes in the background. The scene "Park" is the file `Park.scene.yaml`, wherever in the content it lies.
 class Scenes : public Service<Scenes> {
 public:
+    /// In real seconds.
+    static constexpr double HOLD_LIMIT = 5;
+
     Scenes();
     ~Scenes();
 
@@ -42,6 +46,9 @@ public:
     /// Whether a scene is loading or held.
     static bool IsLoading();
 
+    /// A scene that may be activated in place of another waits while `isBusy` says so, for at most `HOLD_LIMIT`: so
+    /// that, for example, its pictures can reach the graphics card over the frames in which the other is still shown.
+    void HoldActivationWhile(std::function<bool()> isBusy) { _isBusy = std::move(isBusy); }
     /// Notes finished loads and activates the one that may be.
     void Update();
     /// Blocks until the loader thread is idle, so that a simulated run does not depend on the machine's speed.
@@ -55,6 +62,7 @@ private:
     void Advance(Job& job);
 
     std::vector<std::unique_ptr<Job>> _jobs;
+    std::function<bool()> _isBusy;
     std::vector<std::string> _files;
     std::string _current;
 };

@@ -121,6 +121,26 @@ TEST_F(TextureTest, ASceneShownBeforeItsPagesHaveArrivedTakesTheRestAtOnce) {
     EXPECT_EQ(Graphics::Stats().bytesUploaded - before, 1280 * 720 * sizeof(Color32));
 }
 
+TEST_F(TextureTest, AnotherSceneStaysUntilTheNextOnesPagesHaveArrived) {
+    WriteSprite("one", Bitmap(1280, 720, GREEN));
+    WriteSprite("two", Bitmap(1280, 720, RED));
+    WriteContent("Held.scene.yaml", "- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}");
+    OpenWindow();
+    LoadScene("- {name: two, position: [640, 360], SpriteView: {sprite: two#it}}");
+    Step(20);
+    const size_t before = Graphics::Stats().bytesUploaded;
+    constexpr size_t PAGE = 1280 * 720 * sizeof(Color32);
+
+    Scenes::Load("Held");
+    Step(3);
+    ExpectPixels({{0, 0, RED}, {1279, 719, RED}});
+    int frames = 3;
+    for (; Scenes::Current() != "Held" && frames < 100; ++frames) Step();
+    EXPECT_GE(frames, int(PAGE / (PageStreamer::UPLOAD_BUDGET + 1280 * sizeof(Color32))));
+    ExpectPixels({{0, 0, GREEN}, {1279, 719, GREEN}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before, PAGE) << "nothing is sent twice";
+}
+
 TEST_F(TextureTest, PagesAreReloadedSharperWhenTheScreenGrows) {
     WriteSprite("fine", Bitmap(300, 300, RED), 1.5f);
     Screen::SetSize(1280, 360);  // shown 360 pixels high, as in a window of half the size

@@ -161,6 +161,29 @@ TEST_F(SceneFileTest, AHeldSceneWaitsAndOnlyKeptObjectsSurviveIt) {
     EXPECT_TRUE(tuning.expired()) << "a scene's assets go with it";
 }
 
+TEST_F(SceneFileTest, AnAllowedSceneWaitsForWhatHoldsItBackButNotForever) {
+    WriteContent("deep/Park.scene.yaml", "- use: park/gate");
+    bool isBusy = true;
+    Scenes::Get().HoldActivationWhile([&] { return isBusy; });
+    const auto first = Scenes::Load("Park");
+    Step();
+    EXPECT_TRUE(first->IsDone()) << "the first scene has nothing before it to show";
+
+    const auto freed = Scenes::Load("Park");
+    Wait(Scenes::HOLD_LIMIT / 2);
+    EXPECT_FALSE(freed->IsDone());
+    isBusy = false;
+    Step();
+    EXPECT_TRUE(freed->IsDone());
+
+    isBusy = true;
+    const auto stuck = Scenes::Load("Park");
+    Wait(Scenes::HOLD_LIMIT - 0.5);
+    EXPECT_FALSE(stuck->IsDone());
+    Wait(0.6);
+    EXPECT_TRUE(stuck->IsDone());
+}
+
 TEST_F(SceneFileTest, MessagesAndRepeatedCallsFindMethodsByName) {
     const auto keeper = Spawn<Keeper>();
     keeper->object->SendMessage("Hear", 3);
