@@ -17,6 +17,13 @@ namespace {
 /// Atomic because pictures are loaded on the loader thread.
 std::atomic<int> liveCount = 0;
 
+/// `block` and a pixel around it, within `area`.
+PixelRect WithRim(const PixelRect& block, const PixelRect& area) {
+    const int left = std::max(block.x - 1, area.x), bottom = std::max(block.y - 1, area.y);
+    return {left, bottom, std::min(block.Right() + 1, area.Right()) - left,
+            std::min(block.Top() + 1, area.Top()) - bottom};
+}
+
 }  // namespace
 
 Color ToColor(Color32 pixel) {
@@ -36,6 +43,12 @@ Asset<Texture> Texture::Create(int width, int height, Color fill) {
 Asset<Texture> Texture::Create(Bitmap pixels) {
     if (pixels.IsEmpty()) throw std::out_of_range("a texture needs at least one pixel");
     return std::make_shared<Texture>(std::move(pixels));
+}
+
+Asset<Texture> Texture::CreateDrawnWhereWritten(int width, int height) {
+    const Asset<Texture> texture = Create(width, height);
+    texture->_everApplied.emplace();
+    return texture;
 }
 
 Asset<Texture> Texture::Decode(std::string_view bytes) {
@@ -120,6 +133,7 @@ Bitmap& Texture::Edit(const PixelRect& block) {
 void Texture::Apply() {
     if (_written.IsEmpty()) return;
     _applied = _applied.Joined(std::exchange(_written, {}));
+    if (_everApplied) _everApplied = _everApplied->Joined(_applied);
     _page.reset();
 }
 
@@ -137,9 +151,12 @@ const GpuTexture& Texture::OnGpu() const {
     if (_page) return _page->OnGpu();
     if (!_gpu || !_gpu->IsValid()) {
         _gpu = std::make_unique<GpuTexture>(Width(), Height(), 1);
-        _applied = _area;
+        _applied = _everApplied ? *_everApplied : _area;
     }
-    if (const PixelRect block = std::exchange(_applied, {}); !block.IsEmpty()) {
+    PixelRect block = std::exchange(_applied, {});
+    // What is drawn from a written block may blend in the pixels just outside it.
+    if (_everApplied && !block.IsEmpty()) block = WithRim(block, _area);
+    if (!block.IsEmpty()) {
         Bitmap changed = _pixels.Cropped(block);
         changed.Premultiply();
         GpuTexture::Encode(changed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,9 @@ class Texture {
 public:
     static Asset<Texture> Create(int width, int height, Color fill = Color::CLEAR);
     static Asset<Texture> Create(Bitmap pixels);
+    /// A clear texture that is drawn only within what has been written and a pixel around it. Only those blocks are
+    /// sent to the graphics card; what lies elsewhere there is unspecified.
+    static Asset<Texture> CreateDrawnWhereWritten(int width, int height);
     /// From the bytes of a PNG or JPEG file; empty when they are neither, are broken or claim absurd dimensions.
     static Asset<Texture> Decode(std::string_view bytes);
     /// The pixels of the sprite "X#group". Mark it `data-readable` to get one pixel to the unit.
@@ -66,5 +70,7 @@ private:
     mutable Bitmap _pixels;
     PixelRect _written;
     mutable PixelRect _applied;
+    /// For a texture that is drawn only where written: all that has been applied, which a new context needs again.
+    std::optional<PixelRect> _everApplied;
     mutable std::unique_ptr<GpuTexture> _gpu;
 };

@@ -39,6 +39,22 @@ TEST_F(TextureTest, ApplyUploadsOnlyTheBlockThatChanged) {
     EXPECT_THROW(cover->SetPixels({0, 0, 2, 2}, std::vector<Color>(3)), std::out_of_range);
 }
 
+TEST_F(TextureTest, OneDrawnWhereWrittenSendsOnlyThatAndAPixelAround) {
+    const auto sheet = Texture::CreateDrawnWhereWritten(200, 100);
+    sheet->SetPixels({10, 20, 4, 3}, std::vector(12, Color::WHITE));
+    sheet->Apply();
+    Look();
+    const size_t before = Graphics::Stats().bytesUploaded;
+    Show(Sprite::Create(sheet, {0, 0}), {100, 100});
+    ExpectPixels({{110, 120, WHITE}, {113, 122, WHITE}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before, 6 * 5 * sizeof(Color32));
+
+    sheet->SetPixel(0, 99, Color::WHITE);
+    sheet->Apply();
+    ExpectPixels({{100, 199, WHITE}, {113, 122, WHITE}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before, (6 * 5 + 2 * 2) * sizeof(Color32)) << "within the texture";
+}
+
 TEST_F(TextureTest, ASimulationDecodesOnlyWhatItReads) {
     WriteSprite("glass", Bitmap(4, 4, {255, 0, 0, 128}));
     WriteContent("white.0.png", "broken");

@@ -53,7 +53,7 @@ void GlyphCache::StartTexture() {
         side = _textureAgeInFrames < SHORT_LIFE ? std::min(2 * _texture->Width(), LARGEST_SIDE) : _texture->Width();
         _retired.push_back(_texture);
     }
-    _texture = Texture::Create(side, side);
+    _texture = Texture::CreateDrawnWhereWritten(side, side);
     _glyphs.clear();
     _row = {};
     _textureAgeInFrames = 0;
