@@ -89,6 +89,10 @@ void Engine::Frame(double realSeconds) {
     s.storage.EndFrame();
 }
 
+void Engine::BetweenFrames() {
+    Graphics::WarmUp();
+}
+
 void Engine::SetInBackground(bool isInBackground) {
     if (std::exchange(_isInBackground, isInBackground) == isInBackground) return;
     if (isInBackground) _services->input.Push(InputEvent::CancelAll());

@@ -22,6 +22,8 @@ public:
 
     /// Runs one whole frame, `realSeconds` after the last.
     void Frame(double realSeconds);
+    /// Work that no frame waits for. Whoever runs the frames calls it once a frame has been shown.
+    void BetweenFrames();
     /// The app goes to the background, or returns. It may be killed there, so what it stores is saved at once.
     void SetInBackground(bool isInBackground);
     /// Waits for loads and transfers. A simulated run calls it between frames to be repeatable.

@@ -53,9 +53,12 @@ void Graphics::Draw() {
     display.pages.Step(DensityOf(display.window.PixelSize()));
     GpuTexture::DeleteReleased();
     if (!self._isDrawing) return;
-    // The first picture does not wait for this.
-    if (display.hasDrawn) display.device.WarmUpStep();
     self.Render();
+}
+
+void Graphics::WarmUp() {
+    const Graphics& self = Get();
+    if (self._display && self._display->hasDrawn && self._isDrawing) self._display->device.WarmUp();
 }
 
 void Graphics::SetDrawing(bool isDrawing) {

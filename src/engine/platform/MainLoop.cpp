@@ -49,6 +49,7 @@ void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& af
             Log::Info(FIRST_PICTURE_LINE);
             if (afterFirstPicture) afterFirstPicture();
         }
+        engine.BetweenFrames();
         pacer.SleepUntilNextFrame(platform.targetFrameRate);
     }
     // As on a phone, the program is in the background before it ends: that is when the game stores its records.

@@ -188,6 +188,8 @@ void Playtest::RunFrame(double seconds) {
         Graphics::Finish();
         measure(submitted, since(start));
     }
+    // As the main loop does once it has shown the frame.
+    engine->BetweenFrames();
     afterFrame();
 }
 

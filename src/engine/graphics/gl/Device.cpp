@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/Device.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/graphics/Texture.h"
@@ -14,9 +16,10 @@ struct Variant {
     int levels;
 };
 
+/// The last two, unblended with three levels, draw the solid inside of a large sprite.
 constexpr Variant USUAL_VARIANTS[] = {
-    {false, false, false, 1}, {true, false, false, 3}, {true, true, false, 3},
-    {true, true, true, 3},    {true, true, false, 1},  {true, false, false, 1},
+    {false, false, false, 1}, {true, false, false, 3}, {true, true, false, 3},   {true, true, true, 3},
+    {true, true, false, 1},   {true, false, false, 1}, {false, false, false, 3}, {false, true, false, 3},
 };
 
 GLenum ToGl(BlendFactor factor) {
@@ -130,17 +133,19 @@ void Device::Draw(const DrawList& list, glm::ivec2 windowSize, const PixelRect& 
     if (_stencilTarget) _stencilTarget->End();
 }
 
-void Device::WarmUpStep() {
-    if (_warmUpSteps == std::size(USUAL_VARIANTS)) return;
-    const Variant& variant = USUAL_VARIANTS[_warmUpSteps++];
-    const GpuTexture texture(12, 12, variant.levels);
-    const Batch batch{.state = {.destination = variant.isBlended ? BlendFactor::OneMinusSrcAlpha : BlendFactor::Zero},
-                      .vertices = {{{0, 0}}, {{1, 0}}, {{0, 1}}},
-                      .isTinted = variant.isTinted,
-                      .isMinified = variant.isMinified};
+void Device::WarmUp() {
+    if (std::exchange(_isWarm, true)) return;
     glViewport(0, 0, 2, 2);
-    Upload({&batch, 1});
-    DrawBatch(batch, texture, 0, {1, 1});
+    for (const Variant& variant : USUAL_VARIANTS) {
+        const GpuTexture texture(12, 12, variant.levels);
+        const BlendFactor destination = variant.isBlended ? BlendFactor::OneMinusSrcAlpha : BlendFactor::Zero;
+        const Batch batch{.state = {.destination = destination},
+                          .vertices = {{{0, 0}}, {{1, 0}}, {{0, 1}}},
+                          .isTinted = variant.isTinted,
+                          .isMinified = variant.isMinified};
+        Upload({&batch, 1});
+        DrawBatch(batch, texture, 0, {1, 1});
+    }
 }
 
 Bitmap Device::Read(glm::ivec2 windowSize) {

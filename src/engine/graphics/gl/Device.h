@@ -17,9 +17,9 @@ public:
 
     /// Fills the window: the list over `background` within `viewport`, and black around it.
     void Draw(const DrawList& list, glm::ivec2 windowSize, const PixelRect& viewport, Color32 background);
-    /// Has the driver compile one more of the usual ways of drawing, which would otherwise stall a frame in mid-play.
-    /// It scribbles on the window, so call it before `Draw`.
-    void WarmUpStep();
+    /// Has the driver compile the usual ways of drawing, which would otherwise stall a frame in mid-play; once. It
+    /// scribbles on the window, so call it before `Draw`.
+    void WarmUp();
     Bitmap Read(glm::ivec2 windowSize);
     /// Waits until everything is drawn.
     void Finish();
@@ -36,5 +36,5 @@ private:
     std::optional<GpuTexture> _white;
     std::optional<StencilTarget> _stencilTarget;
     std::vector<PixelVertex> _vertices;
-    size_t _warmUpSteps = 0;
+    bool _isWarm = false;
 };
