@@ -90,7 +90,7 @@ void Engine::Frame(double realSeconds) {
 }
 
 void Engine::BetweenFrames() {
-    Graphics::WarmUp();
+    Graphics::BetweenFrames();
 }
 
 void Engine::SetInBackground(bool isInBackground) {

@@ -56,9 +56,11 @@ void Graphics::Draw() {
     self.Render();
 }
 
-void Graphics::WarmUp() {
-    const Graphics& self = Get();
-    if (self._display && self._display->hasDrawn && self._isDrawing) self._display->device.WarmUp();
+void Graphics::BetweenFrames() {
+    Graphics& self = Get();
+    if (!self._display || !self._display->hasDrawn || !self._isDrawing) return;
+    self._display->device.WarmUp();
+    self._display->pages.MakeRoomAhead();
 }
 
 void Graphics::SetDrawing(bool isDrawing) {

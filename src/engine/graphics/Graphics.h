@@ -32,10 +32,10 @@ public:
     static void ExpectWindow(glm::ivec2 pixelSize);
     /// The frame's step. Whoever runs the frames presents the window.
     static void Draw();
-    /// Has the driver prepare the usual ways of drawing, which it would otherwise do in the first frames that draw so:
-    /// a few milliseconds in all, and a hundred or more the first time on a machine, when only the first picture stands
-    /// still on the screen. For the time between frames; it works once, after the first picture.
-    static void WarmUp();
+    /// Readies the graphics card, once the first picture is drawn, for what it would otherwise do in a frame: the usual
+    /// ways of drawing, at once (a few milliseconds, and a hundred or more the first time on a machine, while only the
+    /// first picture stands still on the screen), and room for the page that uploads next.
+    static void BetweenFrames();
     /// Off, frames go by without drawing; `Capture` still works.
     static void SetDrawing(bool isDrawing);
     /// Draws the scene as it is now and gives the whole window's pixels. Throws `std::logic_error` without a window.

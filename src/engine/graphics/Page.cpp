@@ -60,14 +60,23 @@ void Page::Replace(PageLevels prepared) {
     _filling.reset();
 }
 
+bool Page::HasRoom() const {
+    return _filling && _filling->IsValid();
+}
+
+bool Page::MakeRoom() {
+    const std::vector<Bitmap>& levels = _prepared.levels;
+    if (levels.empty() || HasRoom()) return false;
+    _filling = std::make_unique<GpuTexture>(levels[0].Width(), levels[0].Height(), static_cast<int>(levels.size()));
+    _level = 0;
+    _row = 0;
+    return true;
+}
+
 size_t Page::UploadWaiting(size_t budget) {
     const std::vector<Bitmap>& levels = _prepared.levels;
     if (levels.empty()) return 0;
-    if (!_filling || !_filling->IsValid()) {
-        _filling = std::make_unique<GpuTexture>(levels[0].Width(), levels[0].Height(), static_cast<int>(levels.size()));
-        _level = 0;
-        _row = 0;
-    }
+    MakeRoom();
     size_t bytes = 0;
     while (_level < levels.size() && bytes < budget) {
         const Bitmap& level = levels[_level];

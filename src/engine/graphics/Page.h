@@ -46,6 +46,10 @@ public:
     size_t UploadWaiting(size_t budget);
     /// Some of its rows have yet to reach the graphics card.
     bool IsWaiting() const { return !_prepared.levels.empty(); }
+    /// Has the graphics card make room for what is waiting, which software rendering takes a millisecond or two over
+    /// for a large page. Returns whether that was still to do; `UploadWaiting` does it otherwise.
+    bool MakeRoom();
+    bool HasRoom() const;
     /// Decodes and uploads on the spot whatever has not been.
     const GpuTexture& OnGpu();
 

@@ -55,8 +55,19 @@ void PageStreamer::Step(float displayDensity) {
     if (_sharper.valid() && _sharper.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishSharpening();
     size_t uploaded = 0;
     for (const std::shared_ptr<Page>& page : LivePages()) {
-        if (uploaded < UPLOAD_BUDGET) uploaded += page->UploadWaiting(UPLOAD_BUDGET - uploaded);
+        // A page without room waits for the time between frames, unless this frame has nothing else to send.
+        const bool mayStart = uploaded == 0 || page->HasRoom();
+        if (uploaded < UPLOAD_BUDGET && mayStart) uploaded += page->UploadWaiting(UPLOAD_BUDGET - uploaded);
         if (!_sharper.valid() && page->IsTooCoarseFor(displayDensity)) StartSharpening(page);
+    }
+}
+
+void PageStreamer::MakeRoomAhead() {
+    // The page that uploads now and the next have room, and no more: a room costs as much memory as its page.
+    int withRoom = 0;
+    for (const std::shared_ptr<Page>& page : LivePages()) {
+        if (!page->IsWaiting()) continue;
+        if (page->MakeRoom() || ++withRoom == 2) return;
     }
 }
 

@@ -26,6 +26,8 @@ public:
     static bool IsUploading();
 
     void Step(float displayDensity);
+    /// Between frames: makes room on the graphics card for the page that uploads next, so that no frame waits for it.
+    void MakeRoomAhead();
 
 private:
     void StartSharpening(const std::shared_ptr<Page>& page);

@@ -119,6 +119,28 @@ TEST_F(TextureTest, AHeldSceneIsUploadedOverFramesAtTheDisplaysDensityAndFreedWi
     EXPECT_EQ(Graphics::Stats().liveTextures, before.liveTextures);
 }
 
+TEST_F(TextureTest, RoomForThePageThatUploadsNextIsMadeBetweenFrames) {
+    for (const char* name : {"one", "two", "three"}) WriteSprite(name, Bitmap(1280, 720, GREEN));
+    WriteContent("Held.scene.yaml", R"(
+- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}
+- {name: two, position: [640, 360], SpriteView: {sprite: two#it}}
+- {name: three, position: [640, 360], SpriteView: {sprite: three#it}}
+)");
+    OpenWindow();
+    Step(20);
+    const size_t before = Graphics::Stats().textureBytes;
+    constexpr size_t PAGE = 1280 * 720 * sizeof(Color32);
+
+    Scenes::Load("Held")->AllowActivation(false);
+    engine->AwaitBackgroundWork();
+    engine->Frame(0.02);
+    EXPECT_EQ(Graphics::Stats().textureBytes - before, PAGE) << "the first page begins at once";
+    engine->BetweenFrames();
+    EXPECT_EQ(Graphics::Stats().textureBytes - before, 2 * PAGE);
+    engine->BetweenFrames();
+    EXPECT_EQ(Graphics::Stats().textureBytes - before, 2 * PAGE) << "no room for more than the next";
+}
+
 TEST_F(TextureTest, ASceneShownBeforeItsPagesHaveArrivedTakesTheRestAtOnce) {
     WriteSprite("one", Bitmap(1280, 720, GREEN));
     WriteContent("Held.scene.yaml", "- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}");
