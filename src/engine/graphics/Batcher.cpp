@@ -147,7 +147,7 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
     _list.Add(state, triangles, IsMinified(texture, triangles));
 }
 
-void Batcher::AddGrid(const Texture* texture, std::span<Vertex> vertices, int rowLength) {
+void Batcher::AddGrid(const Texture* texture, std::span<const Vertex> vertices, int rowLength) {
     const float scale = std::max(glm::length(_toPixels.x), glm::length(_toPixels.y));
     const std::vector<uint16_t> indices = TriangulateBentGrid(vertices, rowLength, GRID_TOLERANCE / scale);
     AddTriangles(texture, vertices, indices);

@@ -22,9 +22,8 @@ public:
     void AddQuad(const Texture* texture, const Rect& box, const Rect& uv, Color color = {});
     /// Three indices to a triangle.
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
-    /// A regular grid that has been bent, row by row. It is drawn with no more triangles than its bends need, and
-    /// vertices between the corners of large triangles are moved onto their edges.
-    void AddGrid(const Texture* texture, std::span<Vertex> vertices, int rowLength);
+    /// A regular grid that has been bent, row by row. It is drawn with no more triangles than its bends need.
+    void AddGrid(const Texture* texture, std::span<const Vertex> vertices, int rowLength);
 
     /// From local space to the pixels of the camera's viewport.
     const Affine& LocalToPixels() const { return _toPixels; }

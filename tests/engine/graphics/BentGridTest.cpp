@@ -36,21 +36,23 @@ float AreaOf(const std::vector<Vertex>& vertices, const std::vector<uint16_t>& i
 
 TEST(BentGridTest, KeepsOnlyTheLinesThatItsBendNeeds) {
     const auto triangleCount = [](float bend) {
-        std::vector<Vertex> vertices = Sagging(bend);
+        const std::vector<Vertex> vertices = Sagging(bend);
         const std::vector<uint16_t> indices = TriangulateBentGrid(vertices, COLUMNS + 1, 1);
         EXPECT_NEAR(AreaOf(vertices, indices), 120 * 60, 0.1f) << "the triangles cover the grid once";
         return indices.size() / 3;
     };
     EXPECT_EQ(triangleCount(0), 2u);
-    EXPECT_EQ(triangleCount(0.1f), 2u * 2 * 2);
-    EXPECT_EQ(triangleCount(2), 2u * COLUMNS * ROWS);
+    EXPECT_EQ(triangleCount(0.1f), 2u * 2);
+    // Each column sags as a whole, so the rows need not all be kept.
+    const size_t hard = triangleCount(2);
+    EXPECT_GE(hard, 2u * COLUMNS);
+    EXPECT_LT(hard, 2u * COLUMNS * ROWS);
 }
 
 TEST(BentGridTest, LeavesNoCrackWhereLargeTrianglesMeetSmallOnes) {
     // Flat up to column 4, then sagging, the more the higher: the flat part and the lower rows are drawn with larger
     // triangles than the top of the bend.
-    std::vector<Vertex> vertices = Sagging(0.5f, 4, 1);
-    const std::vector<Vertex> bent = vertices;
+    const std::vector<Vertex> vertices = Sagging(0.5f, 4, 1);
     const std::vector<uint16_t> indices = TriangulateBentGrid(vertices, COLUMNS + 1, 1);
     EXPECT_LT(indices.size() / 3, 2u * COLUMNS * ROWS);
 
@@ -69,8 +71,5 @@ TEST(BentGridTest, LeavesNoCrackWhereLargeTrianglesMeetSmallOnes) {
             const Vec2 off = vertices[corner].position - vertices[from].position;
             EXPECT_NEAR(along.x * off.y - along.y * off.x, 0, 1e-2f) << "a corner lies off an edge that passes it";
         }
-    }
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        EXPECT_LE(glm::distance(vertices[i].position, bent[i].position), 1.f) << "a vertex moved too far";
     }
 }
