@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "foundation/core/Constants.h"
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
@@ -40,6 +39,9 @@ void GameManager::EDGameClear() {
 Routine GameManager::WaitForAd() {
     const Ref<Util> util = Util::instance();
     TovanEffect::instance()->KillAllEffect();
+    // The next island loads, and its pictures reach the graphics card, while this one fades out.
+    const std::string island = ToString(NextDinosaur());
+    SceneController::instance()->LoadSceneReady(island);
     co_await Seconds(1);
     if (util->isEnd) co_return;
     util->FadeOut(1);
@@ -47,17 +49,20 @@ Routine GameManager::WaitForAd() {
     if (util->isEnd) co_return;
 
     SelectNextDinosaur();
-    const std::string island = ToString(MainSceneGameManager::EcurrentDinosaurName);
-    SceneController::instance()->LoadSceneReady(island);
     SoundManager::instance()->StopBackground();
     SoundManager::instance()->StopAllEffect();
     SceneController::instance()->LoadScene(island);
 }
 
-void GameManager::SelectNextDinosaur() {
+Constants::DinosaurType GameManager::NextDinosaur() {
     const int next = (static_cast<int>(MainSceneGameManager::EcurrentDinosaurName) + 1) % Constants::DINOSAUR_COUNT;
-    MainSceneGameManager::EcurrentDinosaurName = static_cast<Constants::DinosaurType>(next);
-    MainSceneGameManager::beforeIdx = next;
+    return static_cast<Constants::DinosaurType>(next);
+}
+
+void GameManager::SelectNextDinosaur() {
+    const Constants::DinosaurType next = NextDinosaur();
+    MainSceneGameManager::EcurrentDinosaurName = next;
+    MainSceneGameManager::beforeIdx = static_cast<int>(next);
     auto& row = MainSceneGameManager::_savedPosition;
     if (!row.empty()) std::rotate(row.begin(), row.end() - 1, row.end());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/Text.h"
+#include "foundation/core/Constants.h"
 
 /// How an island ends: by its ending card or the skip button, once, and on to the next island.
 /// `IslandManager` adds the way there.
@@ -34,7 +35,8 @@ protected:
 
     /// The way out of a finished island: a pause, a fade and the next island's scene.
     virtual Routine WaitForAd();
-    /// Selects the next dinosaur on the main scene's carousel; after the last comes the first.
+    /// The dinosaur after the selected one on the main scene's carousel; after the last comes the first.
+    static Constants::DinosaurType NextDinosaur();
     static void SelectNextDinosaur();
 
 private:
