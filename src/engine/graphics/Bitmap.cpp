@@ -8,40 +8,29 @@ constexpr uint32_t WEIGHT_BITS = 12;
 constexpr uint32_t FULL_WEIGHT = 1 << WEIGHT_BITS;
 constexpr int CHANNELS = 4;
 
-/// The source pixels under one reduced pixel. The weights add up exactly, so that opaque stays opaque.
-struct Footprint {
-    int first;
+/// The source pixels under each reduced pixel along one side: `count[i]` weights from `start[i]`, for the pixels from
+/// `first[i]`. The weights of a pixel add up exactly, so that opaque stays opaque.
+struct Footprints {
+    Footprints(int from, int to) {
+        for (int64_t i = 0; i < to; ++i) {
+            // In units of 1/to source pixels, the footprint runs from `begin` for `from` units.
+            const int64_t begin = i * from;
+            first.push_back(static_cast<int>(begin / to));
+            start.push_back(static_cast<int>(weights.size()));
+            uint32_t given = 0;
+            for (int64_t pixel = first.back(); given < FULL_WEIGHT; ++pixel) {
+                const int64_t covered = std::min<int64_t>((pixel + 1) * to - begin, from);
+                const auto soFar = static_cast<uint32_t>(covered * FULL_WEIGHT / from);
+                weights.push_back(soFar - given);
+                given = soFar;
+            }
+            count.push_back(static_cast<int>(weights.size()) - start.back());
+        }
+    }
+
+    std::vector<int> first, count, start;
     std::vector<uint32_t> weights;
 };
-
-std::vector<Footprint> Footprints(int from, int to) {
-    std::vector<Footprint> footprints;
-    for (int64_t i = 0; i < to; ++i) {
-        // In units of 1/to source pixels, the footprint runs from `start` for `from` units.
-        const int64_t start = i * from;
-        Footprint footprint{static_cast<int>(start / to)};
-        uint32_t given = 0;
-        for (int64_t pixel = footprint.first; given < FULL_WEIGHT; ++pixel) {
-            const int64_t covered = std::min<int64_t>((pixel + 1) * to - start, from);
-            const auto soFar = static_cast<uint32_t>(covered * FULL_WEIGHT / from);
-            footprint.weights.push_back(soFar - given);
-            given = soFar;
-        }
-        footprints.push_back(std::move(footprint));
-    }
-    return footprints;
-}
-
-Color32 Average(const std::vector<uint32_t>& row, const Footprint& footprint) {
-    constexpr uint32_t SHIFT = 2 * WEIGHT_BITS;
-    uint32_t sum[CHANNELS] = {};
-    const uint32_t* value = &row[static_cast<size_t>(footprint.first) * CHANNELS];
-    for (const uint32_t weight : footprint.weights) {
-        for (uint32_t& channel : sum) channel += weight * *value++;
-    }
-    const auto rounded = [](uint32_t total) { return static_cast<uint8_t>((total + (1u << (SHIFT - 1))) >> SHIFT); };
-    return {rounded(sum[0]), rounded(sum[1]), rounded(sum[2]), rounded(sum[3])};
-}
 
 }  // namespace
 
@@ -74,18 +63,37 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
 }
 
 Bitmap Bitmap::Reduced(int width, int height) const {
+    constexpr uint32_t SHIFT = 2 * WEIGHT_BITS;
+    const auto rounded = [](uint32_t total) { return static_cast<uint8_t>((total + (1u << (SHIFT - 1))) >> SHIFT); };
     Bitmap reduced(width, height);
-    const std::vector<Footprint> columns = Footprints(_width, width);
-    const std::vector<Footprint> rows = Footprints(_height, height);
-    std::vector<uint32_t> blended(static_cast<size_t>(_width) * CHANNELS);
+    const Footprints columns(_width, width), rows(_height, height);
+    const size_t values = static_cast<size_t>(_width) * CHANNELS;
+    std::vector<uint32_t> blended(values);
     for (int y = 0; y < height; ++y) {
-        std::fill(blended.begin(), blended.end(), 0);
-        int sourceRow = rows[y].first;
-        for (const uint32_t weight : rows[y].weights) {
-            const auto* bytes = reinterpret_cast<const uint8_t*>(&At(0, sourceRow++));
-            for (uint32_t& total : blended) total += weight * *bytes++;
+        const uint32_t* weights = &rows.weights[rows.start[y]];
+        const auto* row = reinterpret_cast<const uint8_t*>(&At(0, rows.first[y]));
+        // The first two rows in one pass: most reductions take two or three.
+        const int count = rows.count[y];
+        const uint8_t* next = count > 1 ? row + values : row;
+        const uint32_t nextWeight = count > 1 ? weights[1] : 0;
+        for (size_t i = 0; i < values; ++i) blended[i] = weights[0] * row[i] + nextWeight * next[i];
+        for (int more = 2; more < count; ++more) {
+            for (size_t i = 0; i < values; ++i) blended[i] += weights[more] * row[more * values + i];
         }
-        for (int x = 0; x < width; ++x) reduced.At(x, y) = Average(blended, columns[x]);
+        Color32* out = &reduced.At(0, y);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t* weight = &columns.weights[columns.start[x]];
+            const uint32_t* value = &blended[static_cast<size_t>(columns.first[x]) * CHANNELS];
+            // Four sums by name, which are quicker than a small array on processors without a vector multiply.
+            uint32_t r = 0, g = 0, b = 0, a = 0;
+            for (int i = 0; i < columns.count[x]; ++i, value += CHANNELS) {
+                r += weight[i] * value[0];
+                g += weight[i] * value[1];
+                b += weight[i] * value[2];
+                a += weight[i] * value[3];
+            }
+            out[x] = {rounded(r), rounded(g), rounded(b), rounded(a)};
+        }
     }
     return reduced;
 }
