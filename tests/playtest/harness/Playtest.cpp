@@ -183,13 +183,13 @@ void Playtest::RunFrame(double seconds) {
     _seconds = Time::RealNow() + seconds;
     const Clock::time_point start = Clock::now();
     engine->Frame(seconds);
+    const double submitted = since(start);
+    // As the main loop does once it has shown the frame. It delays the next frame, so it counts as this one's.
+    engine->BetweenFrames();
     if (measure) {
-        const double submitted = since(start);
         Graphics::Finish();
         measure(submitted, since(start));
     }
-    // As the main loop does once it has shown the frame.
-    engine->BetweenFrames();
     afterFrame();
 }
 

@@ -8,7 +8,7 @@ public:
     struct Frame {
         /// Wall-clock seconds for updates and the submission of drawing.
         double submitted = 0;
-        /// The same with the drawing done.
+        /// The same with the drawing done, and the work that follows it before the next frame.
         double whole = 0;
         int drawCalls = 0;
         /// Within a second after a scene began or a stage was cleared, but not the first frame, which belongs to the
