@@ -104,4 +104,5 @@ void Engine::SetInBackground(bool isInBackground) {
 void Engine::AwaitBackgroundWork() {
     _services->network.WaitForTransfers();
     _services->scenes.AwaitLoads();
+    _services->storage.AwaitWrites();
 }

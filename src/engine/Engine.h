@@ -26,7 +26,8 @@ public:
     void BetweenFrames();
     /// The app goes to the background, or returns. It may be killed there, so what it stores is saved at once.
     void SetInBackground(bool isInBackground);
-    /// Waits for loads and transfers. A simulated run calls it between frames to be repeatable.
+    /// Waits for loads, transfers and the writing of preferences. A simulated run calls it between frames to be
+    /// repeatable.
     void AwaitBackgroundWork();
 
 private:

@@ -6,7 +6,6 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicWrite.h"
 #include "engine/storage/Json.h"
 
 namespace {
@@ -42,7 +41,7 @@ std::optional<PreferenceFile::Values> ReadValues(const std::string& path) {
 
 }  // namespace
 
-PreferenceFile::PreferenceFile(std::string folder) : _folder(std::move(folder)) {
+PreferenceFile::PreferenceFile(std::string folder) : _folder(std::move(folder)), _writer(PathOf(NAME)) {
     std::error_code ignored;
     if (_folder.empty() || !std::filesystem::exists(PathOf(NAME), ignored)) return;
     if (auto values = ReadValues(PathOf(NAME))) {
@@ -73,18 +72,34 @@ void PreferenceFile::Clear() {
 }
 
 bool PreferenceFile::Save() {
-    if (_state == State::Saved || _folder.empty()) return true;
-    Json json = Json::Object();
-    for (const auto& [key, value] : _values) json.Add(key, ToJson(value));
-
-    const std::error_code error = WriteFileAtomically(PathOf(NAME), json.ToString() + "\n");
-    if (error) Log::Warning("Cannot save {}: {}", PathOf(NAME), error.message());
-    _state = error ? State::Refused : State::Saved;
-    return !error;
+    if (_folder.empty()) return true;
+    if (_state != State::Saved) HandToWriter();
+    _writer.Wait();
+    const std::optional<std::error_code> refusal = _writer.TakeRefusal();
+    if (refusal) Refuse(*refusal);
+    return !refusal;
 }
 
 void PreferenceFile::SaveChanges() {
-    if (_state == State::Changed) Save();
+    if (_folder.empty()) return;
+    if (const auto refusal = _writer.TakeRefusal(); refusal && _state == State::Saved) Refuse(*refusal);
+    if (_state == State::Changed) HandToWriter();
+}
+
+void PreferenceFile::AwaitWrites() {
+    _writer.Wait();
+}
+
+void PreferenceFile::HandToWriter() {
+    Json json = Json::Object();
+    for (const auto& [key, value] : _values) json.Add(key, ToJson(value));
+    _writer.Submit(json.ToString() + "\n");
+    _state = State::Saved;
+}
+
+void PreferenceFile::Refuse(std::error_code error) {
+    Log::Warning("Cannot save {}: {}", PathOf(NAME), error.message());
+    _state = State::Refused;
 }
 
 std::string PreferenceFile::PathOf(std::string_view name) const {

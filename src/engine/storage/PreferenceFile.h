@@ -3,7 +3,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
+
+#include "engine/storage/FileWriter.h"
 
 /// The values behind `Preferences` and the JSON file that keeps them.
 class PreferenceFile {
@@ -24,13 +27,20 @@ public:
     void Remove(std::string_view key);
     void Clear();
 
-    /// True if the file now holds the values.
+    /// True if the file now holds the values: waits for the disk.
     bool Save();
-    /// Saves if something changed since the last attempt, so a disk that refuses is not asked every frame.
+    /// Hands the values to the writer if something changed since the last attempt, so a disk that refuses is not
+    /// asked every frame; warns of a refusal of the last one. Does not wait for the disk.
     void SaveChanges();
+    /// Waits until the values handed to the writer are written or refused.
+    void AwaitWrites();
 
 private:
+    /// `Saved` once the values are handed to the writer, until it refuses them.
     enum class State { Saved, Changed, Refused };
+
+    void HandToWriter();
+    void Refuse(std::error_code error);
 
     std::string PathOf(std::string_view name) const;
     void SetAside() const;
@@ -38,4 +48,5 @@ private:
     std::string _folder;
     Values _values;
     State _state = State::Saved;
+    FileWriter _writer;
 };

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Small values by key that last from one run to the next. A value that was stored with another type reads as the
-/// fallback. Changes reach the disk at the end of the frame in which they are made.
+/// fallback. Changes are handed to the disk at the end of the frame in which they are made, without waiting for it,
+/// and are on it before the app goes to the background or ends.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);

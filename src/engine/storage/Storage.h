@@ -12,7 +12,9 @@ public:
     explicit Storage(const std::string& folder) : _folder(folder), _preferences(folder) {}
     ~Storage() { _preferences.Save(); }
 
+    /// The disk is written on a thread of its own, so that no frame waits for it.
     void EndFrame() { _preferences.SaveChanges(); }
+    void AwaitWrites() { _preferences.AwaitWrites(); }
 
     const std::string& Folder() const { return _folder; }
     PreferenceFile& GetPreferences() { return _preferences; }

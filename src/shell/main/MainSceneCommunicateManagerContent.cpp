@@ -322,7 +322,6 @@ void MainSceneCommunicateManager::ShowHouseAd(const Asset<Texture>& picture) {
 void MainSceneCommunicateManager::popup_call(bool is_click) {
     if (!noticePanel->IsActiveSelf() || !_popupinfo) return;
     Preferences::SetString(POPUP_TIME_KEY, std::to_string(_server_time));
-    Preferences::Save();
     if (is_click && _popupinfo->kind == static_cast<int>(StructInfo::PopupKind::APP)) {
         NativeManager::NativeBridge()->ShowAppPage(_popupinfo->action);
         ServerManager::Instance()->LogClickRequest(0, 0, 0, 1, _popupinfo->packageName);

@@ -26,7 +26,6 @@ void SampleScene::SetLabels(bool isKorean) {
 void SampleScene::OnClosePopup() {
     Log::Info("Next Scene");
     Preferences::SetInt(TovanPlayerPrefsKeys::isCheckPrivacy, 1);
-    Preferences::Save();
     Sequence(this).Wait(1).Call([] { SceneController::instance()->LoadScene(SceneController::MAIN_SCENE); });
 }
 

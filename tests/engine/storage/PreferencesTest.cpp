@@ -59,6 +59,24 @@ TEST_F(PreferencesTest, AChangeIsOnDiskByTheEndOfItsFrame) {
     EXPECT_THAT(OnDisk(), HasSubstr("consent"));
 }
 
+TEST_F(PreferencesTest, TheNewestChangeOfAFrameIsOnDiskOnceTheAppGoesToTheBackgroundOrEnds) {
+    // Frames run straight on the engine, so that nothing else waits for the disk before the app leaves.
+    const auto leave = [this](const std::string& how) {
+        if (how == "background") engine->SetInBackground(true);
+        if (how == "end") engine.reset();
+    };
+    for (const std::string how : {"background", "end"}) {
+        SCOPED_TRACE(how);
+        Restart();
+        Preferences::SetString("language", "Korean");
+        engine->Frame(0.02);
+        Preferences::SetString("language", "English " + how);
+        engine->Frame(0.02);
+        leave(how);
+        EXPECT_THAT(OnDisk(), HasSubstr("English " + how));
+    }
+}
+
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAside) {
     for (const std::string broken : {"", R"({"consent":1,"lang)", "\x01\xff", "[1]", R"({"consent":1,"x":{}})"}) {
         SCOPED_TRACE(broken);

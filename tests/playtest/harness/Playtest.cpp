@@ -17,6 +17,7 @@
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/RectTransform.h"
 
 std::string TraceLine::Text() const {
@@ -190,6 +191,8 @@ void Playtest::RunFrame(double seconds) {
         Graphics::Finish();
         measure(submitted, since(start));
     }
+    // The disk takes what the frame saved in the time before the next, so that a test can read it.
+    Storage::Get().AwaitWrites();
     afterFrame();
 }
 
