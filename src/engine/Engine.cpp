@@ -47,6 +47,8 @@ struct Engine::Services {
 Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Services>(options)) {
     // The first frames of a scene would otherwise upload the rest of its pictures all at once.
     _services->scenes.HoldActivationWhile(&PageStreamer::IsUploading);
+    // What the scene that is left no longer shows would otherwise share memory with the pages of the next.
+    _services->scenes.AroundEachBuild(&PageStreamer::NoteUnseen, &PageStreamer::ReleaseUnseen);
 }
 
 Engine::~Engine() {

@@ -41,7 +41,7 @@ Asset<Sprite> Atlas::Find(std::string_view group) {
 
 void Atlas::LoadPage(const AtlasFile& file, size_t index) {
     const PageSource& source = file.pages[index];
-    const auto page = std::make_shared<Page>(source);
+    const auto page = std::make_shared<Page>(source, weak_from_this());
     const auto texture = std::make_shared<Texture>(page);
     const float displayDensity = PageStreamer::DisplayDensity();
     Bitmap decoded = displayDensity > 0 ? source.Decode() : Bitmap();

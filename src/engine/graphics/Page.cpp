@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/PageStreamer.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/graphics/gl/GpuTexture.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
@@ -46,7 +48,8 @@ PageLevels::PageLevels(const PageSource& source, Bitmap decoded, float displayDe
     }
 }
 
-Page::Page(PageSource source) : _source(std::move(source)) {}
+Page::Page(PageSource source, std::weak_ptr<const void> owner)
+    : _source(std::move(source)), _owner(std::move(owner)), _build(Scenes::BuildOnThisThread()) {}
 
 Page::~Page() = default;
 
@@ -100,6 +103,7 @@ size_t Page::UploadWaiting(size_t budget) {
 }
 
 const GpuTexture& Page::OnGpu() {
+    _lastDrawn = Time::RealNow();
     if (_gpu && _gpu->IsValid()) return *_gpu;
     if (_prepared.levels.empty()) {
         try {
@@ -111,4 +115,10 @@ const GpuTexture& Page::OnGpu() {
     }
     UploadWaiting(SIZE_MAX);
     return *_gpu;
+}
+
+void Page::Release() {
+    _gpu.reset();
+    _filling.reset();
+    _prepared.levels.clear();
 }

@@ -34,7 +34,9 @@ struct PageLevels {
 /// A baked picture on its way from its file to the graphics card. Once uploaded it keeps no pixels.
 class Page {
 public:
-    explicit Page(PageSource source);
+    /// `owner`, if any, is what holds the page and is shared by those who use it. A page made while a scene is built
+    /// belongs to that scene.
+    explicit Page(PageSource source, std::weak_ptr<const void> owner = {});
     ~Page();
 
     const PageSource& Source() const { return _source; }
@@ -52,9 +54,19 @@ public:
     bool HasRoom() const;
     /// Decodes and uploads on the spot whatever has not been.
     const GpuTexture& OnGpu();
+    /// In real seconds; below 0 before it is first drawn.
+    double LastDrawn() const { return _lastDrawn; }
+    /// The number of the load that built its scene, or 0 if it belongs to none; see `Scenes`.
+    int Build() const { return _build; }
+    /// How many share its owner; 0 without one.
+    long OwnerHolders() const { return _owner.use_count(); }
+    /// Gives back its pixels and its room on the graphics card. Drawn again, it is decoded on the spot.
+    void Release();
 
 private:
     PageSource _source;
+    std::weak_ptr<const void> _owner;
+    int _build;
     /// Kept until the last of their rows is on the graphics card.
     PageLevels _prepared;
     std::unique_ptr<GpuTexture> _gpu;
@@ -62,4 +74,5 @@ private:
     std::unique_ptr<GpuTexture> _filling;
     size_t _level = 0;
     int _row = 0;
+    double _lastDrawn = -1;
 };

@@ -5,13 +5,25 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
 std::atomic<float> density = 0;
 std::mutex pagesMutex;
 std::vector<std::weak_ptr<Page>> pages;
+
+/// A page that `NoteUnseen` found, with the holders of its owner at the time.
+struct Unseen {
+    std::weak_ptr<Page> page;
+    long holders = 0;
+};
+/// Noted as the scene that is loading began.
+std::vector<Unseen> unseen;
+/// In real seconds: the noted pages were last drawn before it.
+double unseenSince = 0;
 
 std::vector<std::shared_ptr<Page>> LivePages() {
     const std::lock_guard lock(pagesMutex);
@@ -48,6 +60,27 @@ void PageStreamer::Follow(const std::shared_ptr<Page>& page) {
 
 bool PageStreamer::IsUploading() {
     return std::ranges::any_of(LivePages(), &Page::IsWaiting);
+}
+
+void PageStreamer::NoteUnseen() {
+    unseen.clear();
+    unseenSince = Time::RealNow() - UNSEEN_SECONDS;
+    // Pictures that belong to no scene, such as those that effects keep for the whole run, stay.
+    const int scene = Scenes::CurrentBuild();
+    for (const std::shared_ptr<Page>& page : LivePages()) {
+        if (scene != 0 && page->Build() == scene && page->LastDrawn() < unseenSince) {
+            unseen.push_back({page, page->OwnerHolders()});
+        }
+    }
+}
+
+void PageStreamer::ReleaseUnseen() {
+    for (const Unseen& noted : unseen) {
+        const auto page = noted.page.lock();
+        // More holders than before: the new scene uses it too.
+        if (page && page->LastDrawn() < unseenSince && page->OwnerHolders() <= noted.holders) page->Release();
+    }
+    unseen.clear();
 }
 
 void PageStreamer::Step(float displayDensity) {

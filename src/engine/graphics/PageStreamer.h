@@ -11,6 +11,8 @@ class PageStreamer {
 public:
     /// Bytes that a frame uploads, give or take a row. On software rendering a megabyte takes about 1.5 ms.
     static constexpr size_t UPLOAD_BUDGET = 256 << 10;
+    /// In real seconds.
+    static constexpr double UNSEEN_SECONDS = 1;
 
     explicit PageStreamer(float displayDensity);
     ~PageStreamer();
@@ -24,6 +26,14 @@ public:
     static void Follow(const std::shared_ptr<Page>& page);
     /// Some page that is still held has rows waiting to be uploaded.
     static bool IsUploading();
+
+    /// As a scene begins to load, notes the pages of the scene in play that have not been drawn for `UNSEEN_SECONDS`.
+    /// Main thread only.
+    static void NoteUnseen();
+    /// Once that scene is built, releases the noted pages that are still not drawn and that it does not use: the
+    /// scene that is left will hardly show them again, and they would share memory with the new scene's pages until
+    /// it is in play. Main thread only.
+    static void ReleaseUnseen();
 
     void Step(float displayDensity);
     /// Between frames: makes room on the graphics card for the page that uploads next, so that no frame waits for it.

@@ -14,6 +14,15 @@ namespace {
 
 constexpr std::string_view SCENE_SUFFIX = ".scene.yaml";
 
+thread_local int buildOnThisThread = 0;
+
+Transform::ObjectList Build(const std::string& file, int number) {
+    buildOnThisThread = number;
+    Transform::ObjectList built = SceneFile::LoadScene(file);
+    buildOnThisThread = 0;
+    return built;
+}
+
 std::string_view NameOf(std::string_view file) {
     file.remove_suffix(SCENE_SUFFIX.size());
     return file.substr(file.rfind('/') + 1);
@@ -28,6 +37,7 @@ struct Scenes::Job {
     bool IsWanted() const { return !load->HasFailed() && !load->IsDone(); }
 
     std::string name;
+    int number;
     std::shared_ptr<SceneLoad> load;
     std::future<Transform::ObjectList> building;
     Transform::ObjectList built;
@@ -61,6 +71,10 @@ std::vector<std::string> Scenes::Names() {
     return names;
 }
 
+int Scenes::BuildOnThisThread() {
+    return buildOnThisThread;
+}
+
 bool Scenes::IsLoading() {
     return std::ranges::any_of(Get()._jobs, &Job::IsWanted);
 }
@@ -77,7 +91,9 @@ std::shared_ptr<SceneLoad> Scenes::Load(const std::string& name) {
         load->_hasFailed = true;
         return load;
     }
-    scenes._jobs.emplace_back(new Job{name, load, std::async(std::launch::async, &SceneFile::LoadScene, file)});
+    if (scenes._beforeBuild) scenes._beforeBuild();
+    const int number = ++scenes._builds;
+    scenes._jobs.emplace_back(new Job{name, number, load, std::async(std::launch::async, Build, file, number)});
     return load;
 }
 
@@ -95,6 +111,7 @@ void Scenes::Advance(Job& job) {
         load._hasFailed = !Guarded([&] { job.built = job.building.get(); });
         if (load._hasFailed) return;
         load._progress = SceneLoad::HELD_PROGRESS;
+        if (_afterBuild) _afterBuild();
     }
     if (!load._isAllowed) return;
     // The first scene has nothing before it to show meanwhile.
@@ -104,6 +121,7 @@ void Scenes::Advance(Job& job) {
     }
     load._progress = 1;
     _current = job.name;
+    _currentBuild = job.number;
     Trace::Emit("scene", _current);
     World::Get().ReplaceScene(std::move(job.built));
 }

@@ -45,10 +45,19 @@ public:
     static const std::string& Current() { return Get()._current; }
     /// Whether a scene is loading or held.
     static bool IsLoading();
+    /// Each load is numbered from 1. The number of the one whose scene is in play, or 0 before the first.
+    static int CurrentBuild() { return Get()._currentBuild; }
+    /// The number of the load that this thread is building, or 0: assets made under it belong to its scene.
+    static int BuildOnThisThread();
 
     /// A scene that may be activated in place of another waits while `isBusy` says so, for at most `HOLD_LIMIT`: so
     /// that, for example, its pictures can reach the graphics card over the frames in which the other is still shown.
     void HoldActivationWhile(std::function<bool()> isBusy) { _isBusy = std::move(isBusy); }
+    /// `before` runs as each load begins, before the loader thread starts on it; `after` once its scene is built.
+    void AroundEachBuild(std::function<void()> before, std::function<void()> after) {
+        _beforeBuild = std::move(before);
+        _afterBuild = std::move(after);
+    }
     /// Notes finished loads and activates the one that may be.
     void Update();
     /// Blocks until the loader thread is idle, so that a simulated run does not depend on the machine's speed.
@@ -63,6 +72,10 @@ private:
 
     std::vector<std::unique_ptr<Job>> _jobs;
     std::function<bool()> _isBusy;
+    std::function<void()> _beforeBuild;
+    std::function<void()> _afterBuild;
     std::vector<std::string> _files;
     std::string _current;
+    int _builds = 0;
+    int _currentBuild = 0;
 };

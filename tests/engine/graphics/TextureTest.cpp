@@ -259,3 +259,30 @@ TEST_F(TextureTest, OutlivesItsEngineAndMayEndOnAnotherThread) {
     Step();
     EXPECT_EQ(Graphics::Stats().liveTextures, before - 1);
 }
+
+TEST_F(TextureTest, PagesThatTheSceneLeftHasNotShownForASecondAreReleasedOnceTheNextIsBuilt) {
+    for (const char* name : {"shown", "hidden", "shared"}) WriteSprite(name, Bitmap(640, 360, GREEN));
+    WriteContent("Next.scene.yaml", "- {name: shared, position: [320, 180], SpriteView: {sprite: shared#it}}");
+    OpenWindow();
+    LoadScene(R"(
+- {name: shown, position: [320, 180], SpriteView: {sprite: shown#it}}
+- {name: hidden, active: false, position: [960, 180], SpriteView: {sprite: hidden#it}}
+- {name: shared, active: false, position: [960, 540], SpriteView: {sprite: shared#it}}
+)");
+    Step(120);
+    constexpr size_t PAGE = 640 * 360 * sizeof(Color32);
+    const GraphicsStats before = Graphics::Stats();
+
+    const auto load = Scenes::Load("Next");
+    load->AllowActivation(false);
+    Step(2);
+    EXPECT_EQ(Graphics::Stats().textureBytes, before.textureBytes - PAGE) << "only the hidden page";
+    Find("hidden")->SetActive(true);
+    ExpectPixels({{960, 180, GREEN}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, PAGE) << "decoded again when drawn";
+
+    load->AllowActivation(true);
+    Step();
+    ExpectPixels({{320, 180, GREEN}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, PAGE) << "the shared page stayed";
+}
