@@ -1,7 +1,6 @@
 #include "engine/graphics/Text.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 #include "engine/graphics/Batcher.h"
@@ -26,10 +25,11 @@ bool IsClose(float a, float b) {
 
 /// How the rendered letters are laid on the screen.
 struct Raster {
-    /// `isSteady` is false while the text grows or shrinks. It then makes do with a few sizes, scaled down.
-    Raster(float fontSize, const Affine& toPixels, float scale, bool isSteady) {
-        const float wanted = Clamp(std::round(fontSize * scale), 1, GlyphCache::MAX_SIZE);
-        size = static_cast<int>(isSteady ? wanted : std::bit_ceil(static_cast<unsigned>(wanted)));
+    /// `isSteady` is false while the text grows or shrinks. It is then rendered at the size at which it shows
+    /// unscaled, `unscaled` pixels to the unit, and its letters are scaled: a scale tween renders nothing new, and
+    /// the size at which it usually ends is ready when it does.
+    Raster(float fontSize, const Affine& toPixels, float scale, float unscaled, bool isSteady) {
+        size = static_cast<int>(Clamp(std::round(fontSize * (isSteady ? scale : unscaled)), 1, GlyphCache::MAX_SIZE));
         isOnGrid =
             isSteady && size < GlyphCache::MAX_SIZE && IsClose(toPixels.x.x, scale) && IsClose(toPixels.y.y, scale);
         unitsPerTexel = isOnGrid ? 1 / scale : fontSize / size;
@@ -72,8 +72,12 @@ void Text::Draw(Batcher& batcher) {
     const TextLayout& layout = Layout();
     const Affine& toPixels = batcher.LocalToPixels();
     const float scale = glm::length(toPixels.y);
+    const float worldScale = glm::length(object->LocalToWorld().y);
+    const float unscaled = worldScale > 0 ? scale / worldScale : scale;
+    // A text that first shows scaled, as one that pops in, is about to change size.
     const float scaleBefore = std::exchange(_drawnScale, scale);
-    const Raster raster(layout.fontSize, toPixels, scale, scaleBefore == 0 || IsClose(scaleBefore, scale));
+    const bool isSteady = scaleBefore == 0 ? IsClose(unscaled, scale) : IsClose(scaleBefore, scale);
+    const Raster raster(layout.fontSize, toPixels, scale, unscaled, isSteady);
 
     // The corner and the pens are rounded apart, so that the letters of a moving text keep their distances.
     Vec2 corner = Box().min;
