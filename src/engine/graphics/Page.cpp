@@ -59,6 +59,7 @@ bool Page::IsTooCoarseFor(float displayDensity) const {
 }
 
 void Page::Replace(PageLevels prepared) {
+    _isReleased = _isReleased && prepared.levels.empty();
     _prepared = std::move(prepared);
     _filling.reset();
 }
@@ -106,6 +107,7 @@ const GpuTexture& Page::OnGpu() {
     _lastDrawn = Time::RealNow();
     if (_gpu && _gpu->IsValid()) return *_gpu;
     if (_prepared.levels.empty()) {
+        _isReleased = false;
         try {
             _prepared = PageLevels(_source, _source.Decode(), PageStreamer::DisplayDensity());
         } catch (const PictureError& error) {
@@ -118,6 +120,7 @@ const GpuTexture& Page::OnGpu() {
 }
 
 void Page::Release() {
+    _isReleased = true;
     _gpu.reset();
     _filling.reset();
     _prepared.levels.clear();

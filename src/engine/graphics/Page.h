@@ -62,6 +62,7 @@ public:
     long OwnerHolders() const { return _owner.use_count(); }
     /// Gives back its pixels and its room on the graphics card. Drawn again, it is decoded on the spot.
     void Release();
+    bool IsReleased() const { return _isReleased; }
 
 private:
     PageSource _source;
@@ -75,4 +76,5 @@ private:
     size_t _level = 0;
     int _row = 0;
     double _lastDrawn = -1;
+    bool _isReleased = false;
 };

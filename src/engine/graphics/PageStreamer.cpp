@@ -22,6 +22,8 @@ struct Unseen {
 };
 /// Noted as the scene that is loading began.
 std::vector<Unseen> unseen;
+/// Released, and then used by the scene that was built: decoded again, one at a time, before that scene is shown.
+std::vector<std::weak_ptr<Page>> restoring;
 /// In real seconds: the noted pages were last drawn before it.
 double unseenSince = 0;
 
@@ -59,26 +61,35 @@ void PageStreamer::Follow(const std::shared_ptr<Page>& page) {
 }
 
 bool PageStreamer::IsUploading() {
-    return std::ranges::any_of(LivePages(), &Page::IsWaiting);
+    std::erase_if(restoring, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+    return !restoring.empty() || std::ranges::any_of(LivePages(), &Page::IsWaiting);
 }
 
 void PageStreamer::NoteUnseen() {
     unseen.clear();
-    unseenSince = Time::RealNow() - UNSEEN_SECONDS;
+    const double now = Time::RealNow();
+    unseenSince = now - UNSEEN_SECONDS;
     // Pictures that belong to no scene, such as those that effects keep for the whole run, stay.
     const int scene = Scenes::CurrentBuild();
     for (const std::shared_ptr<Page>& page : LivePages()) {
-        if (scene != 0 && page->Build() == scene && page->LastDrawn() < unseenSince) {
-            unseen.push_back({page, page->OwnerHolders()});
-        }
+        const double seen = std::max(page->LastDrawn(), Scenes::CurrentSince());
+        if (scene == 0 || page->Build() != scene || seen >= unseenSince) continue;
+        unseen.push_back({page, page->OwnerHolders()});
+        // Long out of sight, it goes before the next scene's pictures are decoded beside it.
+        if (seen < now - LONG_UNSEEN_SECONDS) page->Release();
     }
 }
 
 void PageStreamer::ReleaseUnseen() {
     for (const Unseen& noted : unseen) {
         const auto page = noted.page.lock();
+        if (!page) continue;
         // More holders than before: the new scene uses it too.
-        if (page && page->LastDrawn() < unseenSince && page->OwnerHolders() <= noted.holders) page->Release();
+        if (page->OwnerHolders() > noted.holders) {
+            if (page->IsReleased()) restoring.push_back(page);
+        } else if (page->LastDrawn() < unseenSince) {
+            page->Release();
+        }
     }
     unseen.clear();
 }
@@ -86,6 +97,7 @@ void PageStreamer::ReleaseUnseen() {
 void PageStreamer::Step(float displayDensity) {
     density = displayDensity;
     if (_sharper.valid() && _sharper.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishSharpening();
+    StartRestoring();
     size_t uploaded = 0;
     for (const std::shared_ptr<Page>& page : LivePages()) {
         // A page without room waits for the time between frames, unless this frame has nothing else to send.
@@ -104,6 +116,14 @@ void PageStreamer::MakeRoomAhead() {
     }
 }
 
+void PageStreamer::StartRestoring() {
+    while (!_sharper.valid() && !restoring.empty()) {
+        // Drawn meanwhile, it was decoded on the spot.
+        if (const auto page = restoring.front().lock(); page && page->IsReleased()) return StartSharpening(page);
+        restoring.erase(restoring.begin());
+    }
+}
+
 void PageStreamer::StartSharpening(const std::shared_ptr<Page>& page) {
     _sharpened = page;
     _sharper = std::async(std::launch::async,
@@ -118,5 +138,7 @@ void PageStreamer::FinishSharpening() {
         // The empty levels leave the page as it is, and it is not tried again.
         Log::Warning("{}", error.what());
     }
-    if (const auto page = _sharpened.lock()) page->Replace(std::move(sharper));
+    const auto page = _sharpened.lock();
+    if (page) page->Replace(std::move(sharper));
+    std::erase_if(restoring, [&](const std::weak_ptr<Page>& waiting) { return waiting.lock() == page; });
 }

@@ -12,7 +12,7 @@ public:
     /// Bytes that a frame uploads, give or take a row. On software rendering a megabyte takes about 1.5 ms.
     static constexpr size_t UPLOAD_BUDGET = 256 << 10;
     /// In real seconds.
-    static constexpr double UNSEEN_SECONDS = 1;
+    static constexpr double UNSEEN_SECONDS = 1, LONG_UNSEEN_SECONDS = 3;
 
     explicit PageStreamer(float displayDensity);
     ~PageStreamer();
@@ -27,12 +27,12 @@ public:
     /// Some page that is still held has rows waiting to be uploaded.
     static bool IsUploading();
 
-    /// As a scene begins to load, notes the pages of the scene in play that have not been drawn for `UNSEEN_SECONDS`.
-    /// Main thread only.
+    /// As a scene begins to load, notes the pages of the scene in play that it has not drawn for `UNSEEN_SECONDS`, and
+    /// releases those that it has not drawn for `LONG_UNSEEN_SECONDS`. Main thread only.
     static void NoteUnseen();
     /// Once that scene is built, releases the noted pages that are still not drawn and that it does not use: the
     /// scene that is left will hardly show them again, and they would share memory with the new scene's pages until
-    /// it is in play. Main thread only.
+    /// it is in play. Those that it does use are decoded again before it is shown. Main thread only.
     static void ReleaseUnseen();
 
     void Step(float displayDensity);
@@ -40,6 +40,7 @@ public:
     void MakeRoomAhead();
 
 private:
+    void StartRestoring();
     void StartSharpening(const std::shared_ptr<Page>& page);
     void FinishSharpening();
 

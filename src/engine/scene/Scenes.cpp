@@ -122,6 +122,7 @@ void Scenes::Advance(Job& job) {
     load._progress = 1;
     _current = job.name;
     _currentBuild = job.number;
+    _currentSince = Time::RealNow();
     Trace::Emit("scene", _current);
     World::Get().ReplaceScene(std::move(job.built));
 }

@@ -47,6 +47,8 @@ public:
     static bool IsLoading();
     /// Each load is numbered from 1. The number of the one whose scene is in play, or 0 before the first.
     static int CurrentBuild() { return Get()._currentBuild; }
+    /// In real seconds, when the scene in play began.
+    static double CurrentSince() { return Get()._currentSince; }
     /// The number of the load that this thread is building, or 0: assets made under it belong to its scene.
     static int BuildOnThisThread();
 
@@ -78,4 +80,5 @@ private:
     std::string _current;
     int _builds = 0;
     int _currentBuild = 0;
+    double _currentSince = 0;
 };

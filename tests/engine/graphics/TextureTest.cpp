@@ -260,7 +260,7 @@ TEST_F(TextureTest, OutlivesItsEngineAndMayEndOnAnotherThread) {
     EXPECT_EQ(Graphics::Stats().liveTextures, before - 1);
 }
 
-TEST_F(TextureTest, PagesThatTheSceneLeftHasNotShownForASecondAreReleasedOnceTheNextIsBuilt) {
+TEST_F(TextureTest, PagesThatTheSceneLeftHasLongNotShownAreReleasedAndThoseTheNextUsesComeBackBeforeIt) {
     for (const char* name : {"shown", "hidden", "shared"}) WriteSprite(name, Bitmap(640, 360, GREEN));
     WriteContent("Next.scene.yaml", "- {name: shared, position: [320, 180], SpriteView: {sprite: shared#it}}");
     OpenWindow();
@@ -269,20 +269,26 @@ TEST_F(TextureTest, PagesThatTheSceneLeftHasNotShownForASecondAreReleasedOnceThe
 - {name: hidden, active: false, position: [960, 180], SpriteView: {sprite: hidden#it}}
 - {name: shared, active: false, position: [960, 540], SpriteView: {sprite: shared#it}}
 )");
-    Step(120);
+    constexpr int FPS = 60;
+    Step(int(PageStreamer::LONG_UNSEEN_SECONDS + 1) * FPS);
     constexpr size_t PAGE = 640 * 360 * sizeof(Color32);
     const GraphicsStats before = Graphics::Stats();
 
     const auto load = Scenes::Load("Next");
     load->AllowActivation(false);
-    Step(2);
-    EXPECT_EQ(Graphics::Stats().textureBytes, before.textureBytes - PAGE) << "only the hidden page";
+    // The shared page is decoded again on a thread of its own.
+    for (int tries = 0; tries < 5000 && Graphics::Stats().bytesUploaded - before.bytesUploaded < PAGE; ++tries) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Graphics::Stats().textureBytes, before.textureBytes - PAGE) << "only the hidden page is gone";
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, PAGE) << "the shared page came back";
     Find("hidden")->SetActive(true);
     ExpectPixels({{960, 180, GREEN}});
-    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, PAGE) << "decoded again when drawn";
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, 2 * PAGE) << "decoded again when drawn";
 
     load->AllowActivation(true);
     Step();
     ExpectPixels({{320, 180, GREEN}});
-    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, PAGE) << "the shared page stayed";
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, 2 * PAGE);
 }
