@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -107,9 +106,7 @@ void MainSceneCommunicateManager::SetFailureTexts() {
 
 void MainSceneCommunicateManager::CreateSettingPopup() {
     const bool isKorean = Util::instance()->isKorean();
-    const auto popup = Resources::Load<ObjectTemplate>(isKorean ? "Prefabs/PopUp_Panel_Setting_Kor"
-                                                                : "Prefabs/PopUp_Panel_Setting_Eng");
-    popUpSettingPanel = Instantiate(popup, frontPanel);
+    popUpSettingPanel = Instantiate(isKorean ? settingsKorean : settingsEnglish, frontPanel);
     GameExitTxt->SetText(Util::instance()->PopupText(Util::POPUP_TEXT::ExitGame));
     popUpSettingPanel->GetComponent<PopUpPanel>()->SetNoVisible();
 }
@@ -156,8 +153,7 @@ void MainSceneCommunicateManager::WireMainButtons() {
 void MainSceneCommunicateManager::SplashImage() {
     SoundManager::instance()->StopBackground();
     const bool isKorean = Util::instance()->isKorean();
-    IntroImg = Instantiate(Resources::Load<ObjectTemplate>(isKorean ? "Prefabs/IntroImg_kor" : "Prefabs/IntroImg_eng"),
-                           frontPanel);
+    IntroImg = Instantiate(isKorean ? splashKorean : splashEnglish, frontPanel);
     IntroImg->SetLocalScale(1);
     FadePanel->SetAsLastSibling();
     if (mainSceneGameManager) mainSceneGameManager->UnSetEnableDinoScroller();

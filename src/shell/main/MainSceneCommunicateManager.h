@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/graphics/Text.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "module/privacy/ParentGate.h"
 #include "module/web/StructInfo.h"
@@ -131,6 +132,8 @@ private:
     Ref<MainSceneGameManager> mainSceneGameManager;
     Asset<AudioClip> mainTitleNarr;
     Asset<AudioClip> mainTitleNarrEng;
+    /// Read with the scene, on the loader thread, rather than in its first frame.
+    Template<> settingsKorean, settingsEnglish, splashKorean, splashEnglish;
     /// Holds the splash and the settings popup.
     Ref<Transform> frontPanel;
     /// Holds the blind, over the splash.
@@ -195,10 +198,10 @@ private:
     bool _isParsed = false;
     bool _isInitSucceeded = false;
 
-    COMPONENT(MainSceneCommunicateManager, mainSceneGameManager, mainTitleNarr, mainTitleNarrEng, frontPanel, FadePanel,
-              popUpPanel, popUpSettingPanel_changeBox, loadingPanel, InternetFailPanel, InternetFailTxt,
-              InternetFailConfirmTxt, GameExitTxt, updatePanel, noticePanel, noticeConfirm, settingBtn, startBtn,
-              moreAppThumbsImage, youtubeThumbsImage, parentGate, cellController, Setting_Call, EffectSoundOnOff,
-              BGMSoundOnOff, Privacy_call, GameRestart, ParentGateCall, PopupCall, ShowingPopUpChange, SplashImage,
-              InternetFailButton)
+    COMPONENT(MainSceneCommunicateManager, mainSceneGameManager, mainTitleNarr, mainTitleNarrEng, settingsKorean,
+              settingsEnglish, splashKorean, splashEnglish, frontPanel, FadePanel, popUpPanel,
+              popUpSettingPanel_changeBox, loadingPanel, InternetFailPanel, InternetFailTxt, InternetFailConfirmTxt,
+              GameExitTxt, updatePanel, noticePanel, noticeConfirm, settingBtn, startBtn, moreAppThumbsImage,
+              youtubeThumbsImage, parentGate, cellController, Setting_Call, EffectSoundOnOff, BGMSoundOnOff,
+              Privacy_call, GameRestart, ParentGateCall, PopupCall, ShowingPopUpChange, SplashImage, InternetFailButton)
 };
