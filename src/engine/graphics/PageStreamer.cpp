@@ -108,11 +108,10 @@ void PageStreamer::Step(float displayDensity) {
 }
 
 void PageStreamer::MakeRoomAhead() {
-    // The page that uploads now and the next have room, and no more: a room costs as much memory as its page.
-    int withRoom = 0;
+    // Only the page that uploads next has room: a room costs as much memory as its page, at once. When it is sent
+    // in a frame, the time after that frame makes room for the one after it.
     for (const std::shared_ptr<Page>& page : LivePages()) {
-        if (!page->IsWaiting()) continue;
-        if (page->MakeRoom() || ++withRoom == 2) return;
+        if (page->IsWaiting()) return void(page->MakeRoom());
     }
 }
 

@@ -128,17 +128,23 @@ TEST_F(TextureTest, RoomForThePageThatUploadsNextIsMadeBetweenFrames) {
 )");
     OpenWindow();
     Step(20);
-    const size_t before = Graphics::Stats().textureBytes;
+    const GraphicsStats before = Graphics::Stats();
+    const auto held = [&] { return Graphics::Stats().textureBytes - before.textureBytes; };
     constexpr size_t PAGE = 1280 * 720 * sizeof(Color32);
 
     Scenes::Load("Held")->AllowActivation(false);
     engine->AwaitBackgroundWork();
     engine->Frame(0.02);
-    EXPECT_EQ(Graphics::Stats().textureBytes - before, PAGE) << "the first page begins at once";
-    engine->BetweenFrames();
-    EXPECT_EQ(Graphics::Stats().textureBytes - before, 2 * PAGE);
-    engine->BetweenFrames();
-    EXPECT_EQ(Graphics::Stats().textureBytes - before, 2 * PAGE) << "no room for more than the next";
+    EXPECT_EQ(held(), PAGE) << "the first page begins at once";
+    for (int frame = 0; frame < 60; ++frame) {
+        engine->BetweenFrames();
+        const size_t sent = Graphics::Stats().bytesUploaded - before.bytesUploaded;
+        EXPECT_LE(held(), (sent / PAGE + 1) * PAGE) << "room for the page that uploads, and no more";
+        const size_t withRoom = held();
+        engine->Frame(0.02);
+        EXPECT_EQ(held(), withRoom) << "no room is made in a frame";
+    }
+    EXPECT_EQ(held(), 3 * PAGE);
 }
 
 TEST_F(TextureTest, ASceneShownBeforeItsPagesHaveArrivedTakesTheRestAtOnce) {
