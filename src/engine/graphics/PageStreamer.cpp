@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -98,16 +99,20 @@ void PageStreamer::Step(float displayDensity) {
     density = displayDensity;
     if (_sharper.valid() && _sharper.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishSharpening();
     StartRestoring();
+    // Room made between the last frame and this one will likely be made again before the next.
+    const bool isRoomMadeAhead = std::exchange(_hasMadeRoomAhead, false);
     size_t uploaded = 0;
     for (const std::shared_ptr<Page>& page : LivePages()) {
-        // A page without room waits for the time between frames, unless this frame has nothing else to send.
-        const bool mayStart = uploaded == 0 || page->HasRoom();
+        // A page without room waits for the time between frames, unless this frame has nothing else to send and
+        // nothing makes room between frames.
+        const bool mayStart = page->HasRoom() || (uploaded == 0 && !isRoomMadeAhead);
         if (uploaded < UPLOAD_BUDGET && mayStart) uploaded += page->UploadWaiting(UPLOAD_BUDGET - uploaded);
         if (!_sharper.valid() && page->IsTooCoarseFor(displayDensity)) StartSharpening(page);
     }
 }
 
 void PageStreamer::MakeRoomAhead() {
+    _hasMadeRoomAhead = true;
     // Only the page that uploads next has room: a room costs as much memory as its page, at once. When it is sent
     // in a frame, the time after that frame makes room for the one after it.
     for (const std::shared_ptr<Page>& page : LivePages()) {

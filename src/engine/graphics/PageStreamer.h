@@ -46,4 +46,6 @@ private:
 
     std::weak_ptr<Page> _sharpened;
     std::future<PageLevels> _sharper;
+    /// `MakeRoomAhead` ran since the last `Step`: a page that arrived meanwhile gets its room before the next frame.
+    bool _hasMadeRoomAhead = false;
 };

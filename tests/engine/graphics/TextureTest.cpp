@@ -135,7 +135,7 @@ TEST_F(TextureTest, RoomForThePageThatUploadsNextIsMadeBetweenFrames) {
     Scenes::Load("Held")->AllowActivation(false);
     engine->AwaitBackgroundWork();
     engine->Frame(0.02);
-    EXPECT_EQ(held(), PAGE) << "the first page begins at once";
+    EXPECT_EQ(held(), 0) << "a page that arrived in a frame waits for the time after it";
     for (int frame = 0; frame < 60; ++frame) {
         engine->BetweenFrames();
         const size_t sent = Graphics::Stats().bytesUploaded - before.bytesUploaded;
@@ -194,7 +194,8 @@ TEST_F(TextureTest, PagesAreReloadedSharperWhenTheScreenGrows) {
     const size_t coarse = Graphics::Stats().textureBytes;
 
     Screen::SetSize(1280, 720);
-    for (int tries = 0; tries < 5000 && Graphics::Stats().textureBytes == coarse; ++tries) {
+    for (int tries = 0; tries < 5000 && (Graphics::Stats().textureBytes == coarse || PageStreamer::IsUploading());
+         ++tries) {
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
