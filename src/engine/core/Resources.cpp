@@ -18,12 +18,15 @@ std::map<std::string, ContentNode> ReadNames() {
 
 }  // namespace
 
+void Resources::ReadIndex() {
+    Resources& self = Get();
+    const std::lock_guard lock(self._namesMutex);
+    if (!self._names) self._names = ReadNames();
+}
+
 const ContentNode* Resources::Find(const std::string& path) {
     Resources& self = Get();
-    {
-        const std::lock_guard lock(self._namesMutex);
-        if (!self._names) self._names = ReadNames();
-    }
+    ReadIndex();
     const auto& names = self._names;
     const auto found = names->find(path);
     return found == names->end() ? nullptr : &found->second;

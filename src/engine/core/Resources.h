@@ -33,6 +33,9 @@ public:
 
     static bool IsListed(const std::string& path) { return Find(path) != nullptr; }
 
+    /// Reads the index of every `X.resources.yaml` now, if no lookup has yet, so that a later lookup finds it read.
+    static void ReadIndex();
+
 private:
     static const ContentNode* Find(const std::string& path);
 

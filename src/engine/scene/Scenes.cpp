@@ -5,6 +5,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneFile.h"
@@ -19,6 +20,8 @@ thread_local int buildOnThisThread = 0;
 Transform::ObjectList Build(const std::string& file, int number) {
     buildOnThisThread = number;
     Transform::ObjectList built = SceneFile::LoadScene(file);
+    // A scene's parts look resources up as they start, in its first frame: the index is read here instead.
+    Resources::ReadIndex();
     buildOnThisThread = 0;
     return built;
 }
