@@ -1,4 +1,8 @@
+#include <initializer_list>
+#include <string>
 #include <thread>
+
+#include <fmt/core.h>
 
 #include "engine/graphics/PageStreamer.h"
 #include "engine/graphics/Screen.h"
@@ -16,6 +20,15 @@ protected:
         view->sprite = std::move(sprite);
         view->object->SetPosition(position);
         return view;
+    }
+
+    /// The scene "NAME.scene.yaml": an object for each sprite, named after it, that shows "SPRITE#it" in the middle.
+    void WriteCentredScene(const std::string& name, std::initializer_list<std::string_view> sprites) const {
+        std::string yaml;
+        for (const std::string_view sprite : sprites) {
+            yaml += fmt::format("- {{name: {0}, position: [640, 360], SpriteView: {{sprite: {0}#it}}}}\n", sprite);
+        }
+        WriteContent(name + ".scene.yaml", yaml);
     }
 };
 
@@ -70,7 +83,7 @@ TEST_F(TextureTest, ASimulationDecodesOnlyWhatItReads) {
 
 TEST_F(TextureTest, AWindowThatIsExpectedHasTheFirstScenesPagesDecodedWhileItOpens) {
     WriteSprite("sky", Bitmap(1920, 1080, GREEN), 1.5f);
-    WriteContent("First.scene.yaml", "- {name: sky, position: [640, 360], SpriteView: {sprite: sky#it}}");
+    WriteCentredScene("First", {"sky"});
     Graphics::ExpectWindow({640, 360});
     Scenes::Load("First");
     engine->AwaitBackgroundWork();
@@ -85,10 +98,7 @@ TEST_F(TextureTest, AWindowThatIsExpectedHasTheFirstScenesPagesDecodedWhileItOpe
 
 TEST_F(TextureTest, AHeldSceneIsUploadedOverFramesAtTheDisplaysDensityAndFreedWithIt) {
     for (const char* name : {"one", "two"}) WriteSprite(name, Bitmap(1920, 1080, GREEN), 1.5f);
-    WriteContent("Held.scene.yaml", R"(
-- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}
-- {name: two, position: [640, 360], SpriteView: {sprite: two#it}}
-)");
+    WriteCentredScene("Held", {"one", "two"});
     OpenWindow();
     Step(20);
     const GraphicsStats before = Graphics::Stats();
@@ -121,11 +131,7 @@ TEST_F(TextureTest, AHeldSceneIsUploadedOverFramesAtTheDisplaysDensityAndFreedWi
 
 TEST_F(TextureTest, RoomForThePageThatUploadsNextIsMadeBetweenFrames) {
     for (const char* name : {"one", "two", "three"}) WriteSprite(name, Bitmap(1280, 720, GREEN));
-    WriteContent("Held.scene.yaml", R"(
-- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}
-- {name: two, position: [640, 360], SpriteView: {sprite: two#it}}
-- {name: three, position: [640, 360], SpriteView: {sprite: three#it}}
-)");
+    WriteCentredScene("Held", {"one", "two", "three"});
     OpenWindow();
     Step(20);
     const GraphicsStats before = Graphics::Stats();
@@ -149,7 +155,7 @@ TEST_F(TextureTest, RoomForThePageThatUploadsNextIsMadeBetweenFrames) {
 
 TEST_F(TextureTest, ASceneShownBeforeItsPagesHaveArrivedTakesTheRestAtOnce) {
     WriteSprite("one", Bitmap(1280, 720, GREEN));
-    WriteContent("Held.scene.yaml", "- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}");
+    WriteCentredScene("Held", {"one"});
     OpenWindow();
     Step(20);
     const size_t before = Graphics::Stats().bytesUploaded;
@@ -168,7 +174,7 @@ TEST_F(TextureTest, ASceneShownBeforeItsPagesHaveArrivedTakesTheRestAtOnce) {
 TEST_F(TextureTest, AnotherSceneStaysUntilTheNextOnesPagesHaveArrived) {
     WriteSprite("one", Bitmap(1280, 720, GREEN));
     WriteSprite("two", Bitmap(1280, 720, RED));
-    WriteContent("Held.scene.yaml", "- {name: one, position: [640, 360], SpriteView: {sprite: one#it}}");
+    WriteCentredScene("Held", {"one"});
     OpenWindow();
     LoadScene("- {name: two, position: [640, 360], SpriteView: {sprite: two#it}}");
     Step(20);
