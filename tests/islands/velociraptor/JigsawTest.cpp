@@ -1,22 +1,16 @@
-#include "engine/core/Time.h"
 #include "engine/graphics/SpriteView.h"
-#include "engine/scene/World.h"
-#include "islands/velociraptor/jigsaw/VelociraptorGame1.h"
-#include "playtest/fixture/GameTest.h"
+#include "islands/velociraptor/VelociraptorTest.h"
 #include "playtest/harness/Finger.h"
 
 namespace {
 
-/// The jigsaw on its own; play begins 1.2 s in, and the hint comes after 6 s without a drag.
-class JigsawTest : public GameTest {
+/// Play begins 1.2 s after the jigsaw starts to slide in, and the hint comes after 6 s without a drag.
+class JigsawTest : public VelociraptorTest {
 protected:
     static constexpr double PLAY = 1.2;
     static constexpr double IDLE = 6;
 
-    JigsawTest() {
-        OpenScene("VelociraptorJigsaw");
-        game = World::FindComponent<VelociraptorGame1>();
-        board = game->CurrentJigsaw();
+    JigsawTest() : game(EnterJigsaw()), board(game->CurrentJigsaw()) {
         game->onClear.Listen(game, [this] { ++clears; });
     }
 
