@@ -34,12 +34,14 @@ void PopUpPanel::SetVisible() {
     Util::instance()->PauseAll();
     Log::Info("pasu!!!{}", Time::Scale());
     ShowChildren(true);
+    onShown();
 }
 
 void PopUpPanel::SetNoVisible() {
     // This resumes the effects and the music too; what the player has muted stays silent.
     Util::instance()->ResumeAll();
     ShowChildren(false);
+    onHidden();
 }
 
 void PopUpPanel::ShowingPopUpChange() {
