@@ -13,6 +13,8 @@
 #include "playtest/harness/Playtest.h"
 #include "support/TemporaryFolder.h"
 
+using namespace Tovan;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -11,6 +11,8 @@
 #include "foundation/core/QelUtils.h"
 #include "foundation/sound/SoundManager.h"
 
+using namespace TovanUtilsQel;
+
 namespace {
 
 /// The design area that a dragged image stays inside.

@@ -22,6 +22,8 @@
 #include "shell/main/MainSceneCommunicateManager.h"
 #include "shell/startup/LoadingSpriteChanger.h"
 
+using namespace Tovan;
+
 namespace {
 
 using Tovan::Module::Native::NativeManager;

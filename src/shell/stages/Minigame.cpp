@@ -6,6 +6,9 @@
 #include "foundation/input/UserInput.h"
 #include "foundation/sound/SoundController.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 void Minigame::Clear() {
     if (std::exchange(_isCleared, true)) return;
     StopPlaying();

@@ -10,6 +10,8 @@
 #include "shell/SceneController.h"
 #include "shell/main/MainSceneCommunicateManager.h"
 
+using namespace Tovan;
+
 namespace {
 
 void Label(Ref<CustomButton> button, Util::POPUP_COMMON label) {

@@ -8,6 +8,9 @@
 #include "playtest/harness/BuildPaths.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+using namespace Tovan::Game;
+
 namespace {
 
 struct OpenActor : SpineCharacter {

@@ -5,6 +5,8 @@
 #include "islands/corythosaurus/rhythm/CorythosaurusGame3.h"
 #include "playtest/fixture/GameTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 /// The rhythm game alone on its stage, with the shipped chart unless a test gives it another.

@@ -6,6 +6,8 @@
 #include "islands/mussaurus/leaves/MussaurusGame1_mus.h"
 #include "playtest/fixture/GameTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 using namespace Tovan::Dino::Mussaurus;

@@ -15,6 +15,8 @@
 #include "shell/main/MainSceneCommunicateManager.h"
 #include "support/LoopbackServer.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr char INIT[] = "/rpc/mobile/other/main/init/v2/";

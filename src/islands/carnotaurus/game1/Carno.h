@@ -10,7 +10,7 @@ class Food;
 class Tubalo;
 
 /// The hungry carnotaur of the feeding game. Each food it is given plays a face of its own.
-class Carno : public SpineCharacter {
+class Carno : public Game::SpineCharacter {
 public:
     Asset<SoundScData> soundScData;
     Ref<Tubalo> tubalo;

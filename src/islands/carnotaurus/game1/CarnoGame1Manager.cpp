@@ -9,6 +9,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/timing/StockWatchMbr.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Carnotaurus::Game1 {
 
 void CarnoGame1Manager::Awake() {

@@ -97,7 +97,7 @@ private:
 
     // Nothing reads these.
     Ref<SceneObject> uiCanvas;
-    Ref<StockWatchMbr> beefSoundStockWatch;
+    Ref<TovanQel::StockWatchMbr> beefSoundStockWatch;
     float fConveyorScrollSpeed = FCONVEYOR_SPEED;
     float fIntervalTime = FITEM_GEN_INTERVAL;
 

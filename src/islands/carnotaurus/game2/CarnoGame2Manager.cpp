@@ -14,6 +14,8 @@
 #include "islands/carnotaurus/Const.h"
 #include "shell/main/MainSceneCommunicateManager.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Carnotaurus::Game2 {
 
 void CarnoGame2Manager::Awake() {

@@ -11,6 +11,9 @@
 #include "islands/compsognathus/slots/CompsognathusGame1_Actors.h"
 #include "islands/compsognathus/slots/SlotMachine.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 using TovanGameQel::Slot;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "engine/tween/Animate.h"
 #include "foundation/core/QelUtils.h"
 
+using namespace TovanUtilsQel;
+
 namespace TovanGameQel {
 
 namespace {

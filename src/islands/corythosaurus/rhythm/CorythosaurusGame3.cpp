@@ -12,6 +12,10 @@
 #include "foundation/data/ParseNumber.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+using namespace TovanQel;
+using namespace TovanUtilsQel;
+
 namespace {
 
 /// The chart's names of the two lanes.

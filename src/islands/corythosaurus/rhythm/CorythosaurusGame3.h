@@ -86,7 +86,7 @@ private:
     void LoadNoteData();
     Routine Tutorial();
     void StartGame();
-    void SpawnDue(double songTime, const std::vector<double>& times, int& index, Ref<TovanObjectPool> pool,
+    void SpawnDue(double songTime, const std::vector<double>& times, int& index, Ref<TovanQel::TovanObjectPool> pool,
                   std::string_view trace);
     /// With `isHitTest`, the press may hit a note of the bar's lane.
     Routine FlashBar(Ref<Collider> bar, bool isHitTest);
@@ -102,8 +102,8 @@ private:
     void OnConfirm();
     void UseMultiTouch(bool isOn);
 
-    Ref<TovanObjectPool> _wennaNotePool;
-    Ref<TovanObjectPool> _tubaloNotePool;
+    Ref<TovanQel::TovanObjectPool> _wennaNotePool;
+    Ref<TovanQel::TovanObjectPool> _tubaloNotePool;
     std::vector<Ref<CorythosaurusGame3_note>> _tubaloNoteList;
     std::vector<Ref<CorythosaurusGame3_note>> _wennaNoteList;
     std::vector<double> _wennaNoteTimeList;

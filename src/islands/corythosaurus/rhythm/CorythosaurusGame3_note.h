@@ -6,7 +6,7 @@
 
 /// A note of the rhythm game. Shown, it falls from its lane's spawn point until it is 650 units below it, and is
 /// then free again; a hit note vanishes after 0.2 s but keeps its place in the pool until its fall would have ended.
-class CorythosaurusGame3_note : public Component, public ITovanPoolObject {
+class CorythosaurusGame3_note : public Component, public TovanQel::ITovanPoolObject {
 public:
     /// Units per second. The game gives each note the speed of its tuning when it makes the pool.
     float moveSpeed = 350;

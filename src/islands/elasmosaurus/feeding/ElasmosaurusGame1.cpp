@@ -10,6 +10,9 @@
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/input/UserInputController.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 namespace {
 
 /// Of a step of the gauge.

@@ -39,7 +39,7 @@ public:
     std::vector<Ref<SceneObject>> Items() const {
         return _itemPool ? _itemPool->PoolList() : std::vector<Ref<SceneObject>>();
     }
-    Ref<TimerMbr> Timer() const { return _timer; }
+    Ref<TovanQel::TimerMbr> Timer() const { return _timer; }
 
 private:
     void Awake() override;
@@ -56,8 +56,8 @@ private:
     Routine CPlayBubbleSound();
     Routine EndGame();
 
-    Ref<TimerMbr> _timer;
-    Ref<TovanObjectPool> _itemPool;
+    Ref<TovanQel::TimerMbr> _timer;
+    Ref<TovanQel::TovanObjectPool> _itemPool;
     RoutineHandle cPlayBubbleSound;
     bool _gameStart = false;
     int _curAcquriedFish = 0;

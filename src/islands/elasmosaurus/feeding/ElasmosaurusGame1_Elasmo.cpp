@@ -6,6 +6,8 @@
 #include "islands/elasmosaurus/ElasmosaurusConst.h"
 #include "islands/elasmosaurus/feeding/ElasmosaurusGame1_item.h"
 
+using namespace Tovan;
+
 namespace {
 
 /// From an urchin's taste to the next press that counts.

@@ -7,6 +7,8 @@
 #include "foundation/input/UserInputController.h"
 #include "islands/elasmosaurus/ElasmosaurusConst.h"
 
+using namespace TovanUtilsQel;
+
 namespace {
 
 /// So that the next showing activates only the look that it draws.

@@ -12,7 +12,7 @@
 
 /// A fish or an urchin of the feeding game's pool. It appears at one of the spots and drifts sideways until it is
 /// tapped or its drift ends, and then goes back to the pool.
-class ElasmosaurusGame1_item : public Component, public ITovanPoolObject {
+class ElasmosaurusGame1_item : public Component, public TovanQel::ITovanPoolObject {
 public:
     /// Given by the game as it fills its pool.
     Asset<ElasmosaurusGame1Data> _gameData;

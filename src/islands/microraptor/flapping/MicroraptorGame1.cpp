@@ -9,6 +9,8 @@
 #include "islands/microraptor/Const.h"
 #include "islands/microraptor/flapping/MicroraptorGame1_micro.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Microraptor {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "foundation/input/PointerExtensionMethod.h"
 #include "islands/microraptor/Const.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Microraptor {
 
 namespace {

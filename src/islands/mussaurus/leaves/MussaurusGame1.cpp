@@ -9,6 +9,8 @@
 #include "islands/mussaurus/leaves/MussaurusGame1_leaf.h"
 #include "islands/mussaurus/leaves/MussaurusGame1_mus.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Mussaurus {
 
 namespace {

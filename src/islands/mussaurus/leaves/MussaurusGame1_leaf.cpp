@@ -7,6 +7,8 @@
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/input/UserInputController.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Mussaurus {
 
 namespace {

@@ -11,6 +11,9 @@
 #include "islands/therizinosaurus/care/TherizinosaurusGame1_stage.h"
 #include "islands/therizinosaurus/care/TherizinosaurusGame1_tubalo.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 void TherizinosaurusGame1::Start() {
     Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);

@@ -5,7 +5,9 @@
 #include "shell/stages/Minigame.h"
 
 class SpriteView;
+namespace TovanQel {
 class StockWatchMbr;
+}
 class TherizinosaurusGame1_Therizino;
 class TherizinosaurusGame1_stage;
 class TherizinosaurusGame1_tubalo;
@@ -40,7 +42,7 @@ private:
     static constexpr float TAP_MARK_SCALE = 0.8f;
     static constexpr float ARROW_HEIGHT = 85;
 
-    Ref<StockWatchMbr> _stockWatch;
+    Ref<TovanQel::StockWatchMbr> _stockWatch;
     bool _gameStart = false;
     /// The hint comes once at most.
     bool _isShowGuidePlay = false;

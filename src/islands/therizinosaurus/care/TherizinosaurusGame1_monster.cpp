@@ -8,6 +8,9 @@
 #include "foundation/input/PointerExtensionMethod.h"
 #include "islands/therizinosaurus/TherizinosaurusConst.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 namespace {
 
 /// Draws of a random point before the area's middle is taken instead.

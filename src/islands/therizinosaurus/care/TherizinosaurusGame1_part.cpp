@@ -4,6 +4,8 @@
 #include "foundation/core/QelUtils.h"
 #include "foundation/input/PointerExtensionMethod.h"
 
+using namespace TovanUtilsQel;
+
 void TherizinosaurusGame1_part::ActivePart() {
     InactivePart();
     _userInput->onPressed.Listen(this, &TherizinosaurusGame1_part::OnPressPart);

@@ -13,6 +13,9 @@
 #include "islands/therizinosaurus/care/TherizinosaurusGame1_part.h"
 #include "islands/therizinosaurus/care/TherizinosaurusGame1_tubalo.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 using Stage = eTherizinoGame1_stage;
 using Tool = eTherizinoGame1_tubaloToolState;
 

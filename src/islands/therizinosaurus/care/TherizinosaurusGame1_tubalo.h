@@ -6,7 +6,7 @@ enum class eTherizinoGame1_tubaloToolState { None = 0, Tweesers = 1, CottonSwab 
 enum class eTherizinoGame1_tubaloActState { None = 0, Idle = 1, Act = 2, Happy = 3, Length = 4 };
 
 /// Tubalo, who holds up the tool of each stage and steps over to every place that is treated.
-class TherizinosaurusGame1_tubalo : public SpineCharacter {
+class TherizinosaurusGame1_tubalo : public Tovan::Game::SpineCharacter {
 public:
     /// Where he rests between treatments.
     Ref<Transform> _startSpot;

@@ -4,6 +4,9 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 void VelociraptorGame1::Start() {
     Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);

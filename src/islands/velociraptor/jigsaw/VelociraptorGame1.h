@@ -27,7 +27,7 @@ private:
     void Update() override;
     Routine BeginPlay();
 
-    Ref<StockWatchMbr> _stockWatch;
+    Ref<TovanQel::StockWatchMbr> _stockWatch;
     Ref<VelociraptorGame1_jigsaw> _curJigsawGame;
     bool _gameStart = false;
 
