@@ -61,10 +61,11 @@ Routine SlotMachine::Shuffle(int fixedSlotIdx, int fixedSprIdx, Callback<Ref<Slo
                              }};
         }
         if (i == static_cast<int>(slots.size()) - 1) {
-            slot->OnRollingEnd = {this, [this](Ref<Slot> last) {
-                                      Sequence(this).Wait(SETTLE_SECONDS).Call([this] { _canAllMatchCheck = true; });
-                                      _endCallback(last);
-                                  }};
+            slot->OnRollingEnd = {
+                this, [this](Ref<Slot> last) {
+                    StartRoutine(QelUtils::CDelayAction(SETTLE_SECONDS, {this, [this] { _canAllMatchCheck = true; }}));
+                    _endCallback(last);
+                }};
         }
         co_await Seconds(ROLL_STAGGER);
     }
