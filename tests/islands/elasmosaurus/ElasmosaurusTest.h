@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "islands/elasmosaurus/feeding/ElasmosaurusGame1.h"
+#include "islands/elasmosaurus/waves/ElasmosaurusGame2.h"
 #include "playtest/fixture/GameTest.h"
 
 /// The Elasmosaurus island's stages, entered by their scene.
@@ -16,6 +17,7 @@ protected:
 
     /// Activated; its play has begun.
     Ref<ElasmosaurusGame1> EnterFeeding() { return Enter<ElasmosaurusGame1>("feeding"); }
+    Ref<ElasmosaurusGame2> EnterWaves() { return Enter<ElasmosaurusGame2>("waves"); }
 
     template <class Game>
     Ref<Game> Enter(std::string_view stage) {

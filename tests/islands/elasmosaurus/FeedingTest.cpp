@@ -80,7 +80,7 @@ TEST_F(FeedingTest, AFishFillsAStepAndAPricklyThingStingsAndTakesOneBack) {
     Feed(Kind::Positive);
     Feed(Kind::Positive);
     EXPECT_EQ(game->Count(), 2);
-    EXPECT_NEAR(Gauge(), 2 / 20.f, 1e-4);
+    EXPECT_NEAR(Gauge(), 2 / game->_gameData->maxNumOfFish, 1e-4);
     EXPECT_EQ(CountTraced("sound", "elasmo#fish"), 2);
 
     const Ref<ElasmosaurusGame1_item> urchin = Bring(Kind::Negative, {700, 300});
@@ -91,7 +91,7 @@ TEST_F(FeedingTest, AFishFillsAStepAndAPricklyThingStingsAndTakesOneBack) {
     EXPECT_FALSE(fish->Eatten()) << "ignored while stung";
     Wait(1);
     EXPECT_EQ(game->Count(), 1);
-    EXPECT_NEAR(Gauge(), 1 / 20.f, 1e-4);
+    EXPECT_NEAR(Gauge(), 1 / game->_gameData->maxNumOfFish, 1e-4);
     ASSERT_TRUE(WaitUntil([this] { return !game->elasmo->IsDefeat(); }, 3));
     Tap(ToScreen(fish->object->Position()));
     EXPECT_TRUE(fish->Eatten());
@@ -127,7 +127,7 @@ TEST_F(FeedingTest, TheFishComeFasterFromTheFifteenthOn) {
 }
 
 TEST_F(FeedingTest, AFullGaugeEndsTheGameOnceWhateverIsStillOnItsWay) {
-    for (int i = 0; i < 19; ++i) Feed(Kind::Positive);
+    for (int i = 0; i + 1 < game->_gameData->maxNumOfFish; ++i) Feed(Kind::Positive);
     // The last fish, and after it a prickly thing and a fish whose steps would drop the full gauge and fill it again.
     const Ref<ElasmosaurusGame1_item> last = Bring(Kind::Positive, {700, 300});
     const Ref<ElasmosaurusGame1_item> urchin = Bring(Kind::Negative, {900, 450});
