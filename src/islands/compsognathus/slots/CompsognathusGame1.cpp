@@ -63,7 +63,7 @@ Routine CompsognathusGame1::StartGame() {
 
     Extensions::PlaySoundEffect(soundScData, "narr");
     co_await Seconds(NARRATION_SECONDS);
-    idleHint.Watch(CompsognathusConst::NO_TOUCH_TIME_LIMIT, {this, &CompsognathusGame1::ShowGuide});
+    idleHint.Watch(CompsognathusConst::NO_TOUCH_TIME_LIMIT, {this, &CompsognathusGame1::ShowIdleHint});
 }
 
 void CompsognathusGame1::OnEndSlotRolling(Ref<Slot> /*slot*/) {
@@ -90,7 +90,7 @@ void CompsognathusGame1::OnBgPress(const UserInputEventData& touch) {
     ShowTapMark(touch);
 }
 
-void CompsognathusGame1::ShowGuide() {
+void CompsognathusGame1::ShowIdleHint() {
     if (!bGameStart || bShowGuide) return;
     Log::Info("active arrow");
     bShowGuide = true;

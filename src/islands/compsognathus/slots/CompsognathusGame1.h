@@ -50,7 +50,7 @@ private:
     void Start() override;
 
     Routine StartGame();
-    void ShowGuide();
+    void ShowIdleHint() override;
     void EndGuide();
     Routine EndGame();
     void PlayArrowSound();

@@ -62,7 +62,7 @@ void ElasmosaurusGame1::PlayStart() {
     _gameStart = true;
     Extensions::PlaySoundEffect(soundScData, "narr");
     FadeInUi(_guage->object);
-    idleHint.Watch(_gameData->noTouchDuration, {this, &ElasmosaurusGame1::OnIdle});
+    idleHint.Watch(_gameData->noTouchDuration, {this, &ElasmosaurusGame1::ShowIdleHint});
 }
 
 void ElasmosaurusGame1::Update() {
@@ -90,7 +90,7 @@ void ElasmosaurusGame1::OnTimerIntervalAction(float, int) {
     _itemPool->ShowPoolObject();
 }
 
-void ElasmosaurusGame1::OnIdle() {
+void ElasmosaurusGame1::ShowIdleHint() {
     if (!_gameStart || elasmo->Angry()) return;
     elasmo->AngryAction();
     idleHint.Speak();

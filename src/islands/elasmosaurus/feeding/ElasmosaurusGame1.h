@@ -48,7 +48,7 @@ private:
 
     void OnBackgroundPress(const UserInputEventData& data);
     void PlayStart();
-    void OnIdle();
+    void ShowIdleHint() override;
     void OnFullCharged();
     void Eaten(Ref<ElasmosaurusGame1_item> item, Vec2 at);
     /// Steps taken while the gauge is still hidden count too, and show when it appears.

@@ -50,6 +50,10 @@ void VelociraptorGame1::OnJigsawDragEnd() {
 void VelociraptorGame1::Update() {
     if (!IsPlaying() || _curJigsawGame->IsPlayWaveEffect) return;
     if (_stockWatch->GetCurrTime() < _gameData->_noTouchDuration) return;
+    ShowIdleHint();
+}
+
+void VelociraptorGame1::ShowIdleHint() {
     _curJigsawGame->StartWavePiece();
     idleHint.Speak();
 }

@@ -26,6 +26,7 @@ private:
     void Start() override;
     void Update() override;
     Routine BeginPlay();
+    void ShowIdleHint() override;
 
     Ref<TovanQel::StockWatchMbr> _stockWatch;
     Ref<VelociraptorGame1_jigsaw> _curJigsawGame;

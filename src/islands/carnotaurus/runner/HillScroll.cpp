@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game2/HillScroll.h"
+#include "islands/carnotaurus/runner/HillScroll.h"
 
 #include "engine/core/Time.h"
 #include "engine/graphics/SpriteView.h"

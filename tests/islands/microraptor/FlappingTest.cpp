@@ -4,9 +4,9 @@ namespace {
 
 using namespace Tovan::Dino::Microraptor;
 
-class FlappingGameTest : public MicroraptorTest {
+class FlappingTest : public MicroraptorTest {
 protected:
-    FlappingGameTest() : game(EnterFlapping()) {
+    FlappingTest() : game(EnterFlapping()) {
         game->onClear.Listen(game, [this] { ++clears; });
     }
 
@@ -17,7 +17,7 @@ protected:
     int clears = 0;
 };
 
-TEST_F(FlappingGameTest, TapsCountOnceTheGaugeHasComeAndTheGaugeDrainsOnItsOwn) {
+TEST_F(FlappingTest, TapsCountOnceTheGaugeHasComeAndTheGaugeDrainsOnItsOwn) {
     Wait(0.5);
     TapMicro();
     EXPECT_EQ(game->Taps(), 0);
@@ -36,7 +36,7 @@ TEST_F(FlappingGameTest, TapsCountOnceTheGaugeHasComeAndTheGaugeDrainsOnItsOwn) 
     EXPECT_EQ(game->Taps(), 1);
 }
 
-TEST_F(FlappingGameTest, TheWingsWhooshWithEveryThirdTapAndLiftWithEach) {
+TEST_F(FlappingTest, TheWingsWhooshWithEveryThirdTapAndLiftWithEach) {
     Wait(1.5);
     for (int tap = 0; tap < 7; ++tap) {
         TapMicro();
@@ -47,7 +47,7 @@ TEST_F(FlappingGameTest, TheWingsWhooshWithEveryThirdTapAndLiftWithEach) {
     EXPECT_EQ(CountTraced("anim", "body 7 loop"), 1) << "the glad loop starts once and goes on";
 }
 
-TEST_F(FlappingGameTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds) {
+TEST_F(FlappingTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds) {
     // Taps or none, the first ten seconds are quiet.
     Wait(5);
     TapMicro();
@@ -77,7 +77,7 @@ TEST_F(FlappingGameTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds
     EXPECT_EQ(CountTraced("sound", "noTouch"), 2);
 }
 
-TEST_F(FlappingGameTest, OnlyATapThatFindsTheGaugeFullEndsIt) {
+TEST_F(FlappingTest, OnlyATapThatFindsTheGaugeFullEndsIt) {
     Wait(1.5);
     // A slow, steady rhythm keeps the gauge hovering just under the top.
     game->guage->SetValue(1);
@@ -96,7 +96,7 @@ TEST_F(FlappingGameTest, OnlyATapThatFindsTheGaugeFullEndsIt) {
     EXPECT_EQ(game->Taps(), taps) << "taps in the ending count no more";
 }
 
-TEST_F(FlappingGameTest, TheTwoFlyOffAndTheGameClearsOnce) {
+TEST_F(FlappingTest, TheTwoFlyOffAndTheGameClearsOnce) {
     Wait(1.5);
     game->guage->SetValue(1);
     TapMicro();

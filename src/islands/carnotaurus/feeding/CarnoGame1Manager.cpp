@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game1/CarnoGame1Manager.h"
+#include "islands/carnotaurus/feeding/CarnoGame1Manager.h"
 
 #include <algorithm>
 
@@ -21,23 +21,21 @@ void CarnoGame1Manager::Awake() {
 
 void CarnoGame1Manager::Start() {
     beefSoundStockWatch->StartStockWatch();
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bg");
     for (int i = 0; i < PLATES_AT_START; ++i) {
         GenerateItem(ConveyorBeltObj, foodGenTr->Position(), FIRST_PLATE + Vec2(PLATE_SPACING * i, 0));
     }
-    StartRoutine(GameStart());
+    Open({.music = "bg",
+          .controls = {guage->object},
+          .controlsAt = 1,
+          .steps = {{1, {this, &CarnoGame1Manager::BeginPlay}}, {2, {this, [this] { ShowDragHint(true); }}}},
+          .lines = {{.key = "narr_enter", .at = 2}},
+          .idle = {{.at = 1, .seconds = FWAIT_CHECK_REMAIN_TIME}}});
 }
 
-Routine CarnoGame1Manager::GameStart() {
-    co_await Seconds(1);
+void CarnoGame1Manager::BeginPlay() {
     bGameStart = true;
-    FadeInUi(guage->object);
     conveyorMover->StartMove(0);
     itemClickLockImage->Unlock();
-    idleHint.Watch(FWAIT_CHECK_REMAIN_TIME, {this, &CarnoGame1Manager::OnIdle});
-    co_await Seconds(1);
-    Extensions::PlaySoundEffect(soundScData, "narr_enter");
-    ShowDragHint(true);
 }
 
 void CarnoGame1Manager::Update() {
@@ -99,7 +97,7 @@ void CarnoGame1Manager::EatFood(Ref<Food> food, ECranoGame1_eatResult result) {
         case ECranoGame1_eatResult::GOOD:
             if (acqBeefSound == 0) Extensions::PlaySoundEffect(soundScData, "food_beef", 0, true);
             acqBeefSound = 1 - acqBeefSound;
-            guage->AddProgress(step, 0.3f);
+            guage->AddProgress(step);
             ++iCurAcquiredFood;
             TovanEffect::instance()->ShowBling(food->itemObj->Position());
             break;
@@ -107,12 +105,12 @@ void CarnoGame1Manager::EatFood(Ref<Food> food, ECranoGame1_eatResult result) {
             Extensions::PlaySoundEffect(soundScData, "food_green");
             [[fallthrough]];
         case ECranoGame1_eatResult::BAD:
-            guage->AddProgress(-step, 0.3f);
+            guage->AddProgress(-step);
             CountDown(1);
             break;
         case ECranoGame1_eatResult::BOMB:
             Extensions::PlaySoundEffect(soundScData, "food_bomb");
-            guage->AddProgress(-2 * step, 0.3f);
+            guage->AddProgress(-2 * step);
             CountDown(2);
             break;
         default:
@@ -152,7 +150,7 @@ void CarnoGame1Manager::ResetTimer() {
     idleHint.Restart();
 }
 
-void CarnoGame1Manager::OnIdle() {
+void CarnoGame1Manager::ShowIdleHint() {
     if (!bGameStart) return;
     carno->PlayDelay();
     tubalo->SetState(ECranoGame1_tubaloState::VICTORY);

@@ -1,10 +1,10 @@
-#include "islands/carnotaurus/game1/Carno.h"
+#include "islands/carnotaurus/feeding/Carno.h"
 
 #include "engine/core/Log.h"
 #include "foundation/core/Extensions.h"
 #include "islands/carnotaurus/Const.h"
-#include "islands/carnotaurus/game1/Food.h"
-#include "islands/carnotaurus/game1/Tubalo.h"
+#include "islands/carnotaurus/feeding/Food.h"
+#include "islands/carnotaurus/feeding/Tubalo.h"
 
 namespace Tovan::Dino::Carnotaurus::Game1 {
 

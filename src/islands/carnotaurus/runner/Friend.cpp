@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game2/Friend.h"
+#include "islands/carnotaurus/runner/Friend.h"
 
 #include "engine/skeleton/SkeletonView.h"
 #include "engine/tween/Animate.h"

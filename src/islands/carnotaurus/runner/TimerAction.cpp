@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game2/TimerAction.h"
+#include "islands/carnotaurus/runner/TimerAction.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

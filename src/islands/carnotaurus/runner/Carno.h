@@ -4,7 +4,7 @@
 #include "engine/skeleton/SkeletonView.h"
 #include "foundation/input/UserInput.h"
 #include "foundation/sound/SoundScData.h"
-#include "islands/carnotaurus/game2/CarnoGame2ScData.h"
+#include "islands/carnotaurus/runner/CarnoGame2ScData.h"
 
 namespace Tovan::Dino::Carnotaurus::Game2 {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "islands/carnotaurus/game2/RunnerKinds.h"
+#include "islands/carnotaurus/runner/RunnerKinds.h"
 
 class SkeletonView;
 

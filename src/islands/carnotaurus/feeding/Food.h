@@ -6,7 +6,7 @@
 #include "engine/skeleton/SkeletonView.h"
 #include "foundation/input/UserInput.h"
 #include "foundation/sound/SoundScData.h"
-#include "islands/carnotaurus/game1/FeedingKinds.h"
+#include "islands/carnotaurus/feeding/FeedingKinds.h"
 
 namespace Tovan::Dino::Carnotaurus::Game1 {
 

@@ -9,9 +9,9 @@ using ItemType = EMicroraptorGame2_itemType;
 
 /// The sky lanes in play. The sky is held still, and the tests bring the items of the first copy of the map to the
 /// Microraptor one by one.
-class LanesGameTest : public MicroraptorTest {
+class LanesTest : public MicroraptorTest {
 protected:
-    LanesGameTest() : game(EnterLanes()) {
+    LanesTest() : game(EnterLanes()) {
         game->onClear.Listen(game, [this] { ++clears; });
         EXPECT_TRUE(WaitUntil([this] { return game->IsPlaying(); }, 5));
         HoldTheSky();
@@ -48,7 +48,7 @@ protected:
     int clears = 0;
 };
 
-TEST_F(LanesGameTest, ATapBesideItOrAButtonMovesItOneLaneAndATapTooNearDoesNothing) {
+TEST_F(LanesTest, ATapBesideItOrAButtonMovesItOneLaneAndATapTooNearDoesNothing) {
     PressLane(50);
     Wait(0.3);
     EXPECT_EQ(game->micro->Lane(), 0);
@@ -70,7 +70,7 @@ TEST_F(LanesGameTest, ATapBesideItOrAButtonMovesItOneLaneAndATapTooNearDoesNothi
     EXPECT_EQ(game->micro->Lane(), 0);
 }
 
-TEST_F(LanesGameTest, SixIdleSecondsAfterTheNarrationBringTheVoiceUntilItMovesAgain) {
+TEST_F(LanesTest, SixIdleSecondsAfterTheNarrationBringTheVoiceUntilItMovesAgain) {
     ASSERT_TRUE(WaitForTrace("narr_intro_2", 5));
     Wait(5.8);
     EXPECT_EQ(CountTraced("sound", "lanes#noTouch"), 0);
@@ -86,7 +86,7 @@ TEST_F(LanesGameTest, SixIdleSecondsAfterTheNarrationBringTheVoiceUntilItMovesAg
     EXPECT_EQ(CountTraced("sound", "lanes#noTouch"), 3);
 }
 
-TEST_F(LanesGameTest, InsectsCountOneBombsTakeOneAwayAndStopTheSkyForASecond) {
+TEST_F(LanesTest, InsectsCountOneBombsTakeOneAwayAndStopTheSkyForASecond) {
     const auto gauge = [this] { return game->guageUI->Value(); };
     Bring(ItemType::BOMB);  // at 0 nothing is taken
     EXPECT_EQ(game->Count(), 0);
@@ -110,7 +110,7 @@ TEST_F(LanesGameTest, InsectsCountOneBombsTakeOneAwayAndStopTheSkyForASecond) {
     EXPECT_NEAR(gauge(), 1.f / 36, 1e-4);
 }
 
-TEST_F(LanesGameTest, TheSkySpeedsUpWhenAnInsectBringsTheCountToTwelveOrTwentyFour) {
+TEST_F(LanesTest, TheSkySpeedsUpWhenAnInsectBringsTheCountToTwelveOrTwentyFour) {
     Bring(ItemType::FLY, 12);
     Bring(ItemType::BOMB);  // which lets the sky run at its speed after a second
     Wait(1.1);
@@ -126,7 +126,7 @@ TEST_F(LanesGameTest, TheSkySpeedsUpWhenAnInsectBringsTheCountToTwelveOrTwentyFo
     EXPECT_EQ(SkySpeed(), 400);
 }
 
-TEST_F(LanesGameTest, AMagnetCountsThreeAndStartsAFeverThatPullsInsectsAndKicksBombs) {
+TEST_F(LanesTest, AMagnetCountsThreeAndStartsAFeverThatPullsInsectsAndKicksBombs) {
     Bring(ItemType::MAGNET, false);
     EXPECT_EQ(game->Count(), 3);
     EXPECT_TRUE(game->IsFever());
@@ -164,7 +164,7 @@ TEST_F(LanesGameTest, AMagnetCountsThreeAndStartsAFeverThatPullsInsectsAndKicksB
     EXPECT_EQ(SkySpeed(), 250);
 }
 
-TEST_F(LanesGameTest, AMagnetFromThirtyThreeOnEndsTheGameWithoutAFever) {
+TEST_F(LanesTest, AMagnetFromThirtyThreeOnEndsTheGameWithoutAFever) {
     Bring(ItemType::FLY, 33);
     Bring(ItemType::MAGNET);
     EXPECT_EQ(game->Count(), 36);
@@ -172,7 +172,7 @@ TEST_F(LanesGameTest, AMagnetFromThirtyThreeOnEndsTheGameWithoutAFever) {
     EXPECT_FALSE(game->IsPlaying());
 }
 
-TEST_F(LanesGameTest, TwoInsectsMetTogetherAtTheGoalEndItOnce) {
+TEST_F(LanesTest, TwoInsectsMetTogetherAtTheGoalEndItOnce) {
     Bring(ItemType::FLY, 35);
     for (int i = 0; i < 2; ++i) Unused(ItemType::FLY)->object->SetPosition(game->micro->collider->Bounds().Center());
     const double end = Time::Now();
@@ -184,7 +184,7 @@ TEST_F(LanesGameTest, TwoInsectsMetTogetherAtTheGoalEndItOnce) {
     EXPECT_EQ(clears, 1);
 }
 
-TEST_F(LanesGameTest, ItLandsBesidePelkoAsTheMeadowRisesAndTheSkyFades) {
+TEST_F(LanesTest, ItLandsBesidePelkoAsTheMeadowRisesAndTheSkyFades) {
     Bring(ItemType::FLY, 35);
     Bring(ItemType::BOMB);  // the sky starts again a second later, unless the game is over by then
     Bring(ItemType::FLY, 2);
@@ -200,7 +200,7 @@ TEST_F(LanesGameTest, ItLandsBesidePelkoAsTheMeadowRisesAndTheSkyFades) {
     EXPECT_EQ(CountTraced("anim", "pelko 2 loop"), 1);
 }
 
-TEST_F(LanesGameTest, KillingEveryTweenAtItsEndLeavesAReturnHomeOnItsWay) {
+TEST_F(LanesTest, KillingEveryTweenAtItsEndLeavesAReturnHomeOnItsWay) {
     Bring(ItemType::FLY, 36);
     Wait(5.9);
     PressBack();

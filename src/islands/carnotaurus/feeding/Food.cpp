@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game1/Food.h"
+#include "islands/carnotaurus/feeding/Food.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -5,17 +5,17 @@
 
 namespace Tovan::Dino::Carnotaurus::Game2 {
 
-/// The runner's tuning. The speeds are engine time scales.
+/// The runner's tuning, all of it from the game's file "runner/tuning". The speeds are engine time scales.
 struct CarnoGame2ScData {
-    float carnoDefaultSpeed = 1;
-    float carnoBoostSpeed = 1.8f;
+    float carnoDefaultSpeed = 0;
+    float carnoBoostSpeed = 0;
     /// The carnotaur's uniform scale in a fever.
-    float carnoBoostScale = 1.3f;
+    float carnoBoostScale = 0;
     Ease jumpEaseType = Ease::Linear;
     /// Seconds.
-    float jumpDuration = 0.9f;
+    float jumpDuration = 0;
     /// Units.
-    float jumpPower = 160;
+    float jumpPower = 0;
 
     float CarnoDefaultSpeed() const { return carnoDefaultSpeed; }
     float CarnoBoostSpeed() const { return carnoBoostSpeed; }

@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game2/CarnoGame2Manager.h"
+#include "islands/carnotaurus/runner/CarnoGame2Manager.h"
 
 #include <algorithm>
 
@@ -25,17 +25,11 @@ void CarnoGame2Manager::Awake() {
 }
 
 void CarnoGame2Manager::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
-    StartRoutine(Narration());
     const auto firstLesson = Random::Value() < 0.5f ? ECranoGame2_itemType::CREEPER : ECranoGame2_itemType::LOG;
     tutorialDatas = {
         {firstLesson, ECranoGame2_itemPosType::LEFT, guideNormalRight},
         {ECranoGame2_itemType::STONE, ECranoGame2_itemPosType::CENTER, guideNormalCenter},
     };
-    StartRoutine(GameStart());
-}
-
-Routine CarnoGame2Manager::GameStart() {
     timerAction->SetTimer(ITEM_INTERVAL, ITEM_DEVIATION, {this, &CarnoGame2Manager::SpawnItem});
     timerAction->StartTimer();
     friendTimerAction->SetTimer(Const::FFRIEND_GEN_INTERVAL, Const::FFRIEND_GEN_DEVIATION,
@@ -43,17 +37,14 @@ Routine CarnoGame2Manager::GameStart() {
     friendTimerAction->StartTimer();
     crano->SetIdle();
     lockImg->Lock();
-    co_await Seconds(2);
-    FadeInUi(guage->object);
+    Open({.controls = {guage->object},
+          .controlsAt = 2,
+          .lines = {{.key = "narr_tutorial_1", .at = 2}, {.key = "narr_tutorial_2", .afterPrevious = 0.5f}},
+          .onNarrated = {this, [this] { isEndNarr = true; }}});
 }
 
-Routine CarnoGame2Manager::Narration() {
-    co_await Seconds(2);
-    Extensions::PlaySoundEffect(soundScData, "narr_tutorial_1");
-    co_await RealSeconds(Extensions::GetSoundLength(soundScData, "narr_tutorial_1") + 0.5);
-    Extensions::PlaySoundEffect(soundScData, "narr_tutorial_2");
-    co_await RealSeconds(Extensions::GetSoundLength(soundScData, "narr_tutorial_2"));
-    isEndNarr = true;
+void CarnoGame2Manager::ShowIdleHint() {
+    // Nothing: the run needs no touch, and in each lesson the world waits with a hand that shows the swipe.
 }
 
 void CarnoGame2Manager::Update() {

@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game2/Obstacle.h"
+#include "islands/carnotaurus/runner/Obstacle.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

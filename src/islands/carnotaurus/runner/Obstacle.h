@@ -4,7 +4,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/tween/Tween.h"
 #include "foundation/sound/SoundScData.h"
-#include "islands/carnotaurus/game2/RunnerKinds.h"
+#include "islands/carnotaurus/runner/RunnerKinds.h"
 
 class TweenAnimation;
 

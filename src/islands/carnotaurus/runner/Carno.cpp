@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game2/Carno.h"
+#include "islands/carnotaurus/runner/Carno.h"
 
 #include "engine/core/Time.h"
 #include "engine/tween/Animate.h"
@@ -7,7 +7,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
 #include "islands/carnotaurus/Const.h"
-#include "islands/carnotaurus/game2/CarnoGame2Manager.h"
+#include "islands/carnotaurus/runner/CarnoGame2Manager.h"
 
 namespace Tovan::Dino::Carnotaurus::Game2 {
 

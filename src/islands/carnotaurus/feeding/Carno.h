@@ -2,7 +2,7 @@
 
 #include "foundation/actors/SpineCharacter.h"
 #include "foundation/sound/SoundScData.h"
-#include "islands/carnotaurus/game1/FeedingKinds.h"
+#include "islands/carnotaurus/feeding/FeedingKinds.h"
 
 namespace Tovan::Dino::Carnotaurus::Game1 {
 

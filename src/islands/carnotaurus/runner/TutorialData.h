@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "islands/carnotaurus/game2/RunnerKinds.h"
+#include "islands/carnotaurus/runner/RunnerKinds.h"
 
 namespace Tovan::Dino::Carnotaurus::Game2 {
 

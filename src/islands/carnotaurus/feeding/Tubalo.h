@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/SkeletonView.h"
-#include "islands/carnotaurus/game1/FeedingKinds.h"
+#include "islands/carnotaurus/feeding/FeedingKinds.h"
 
 namespace Tovan::Dino::Carnotaurus::Game1 {
 

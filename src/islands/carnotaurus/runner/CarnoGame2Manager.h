@@ -3,13 +3,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "foundation/widgets/SmoothSlider.h"
-#include "islands/carnotaurus/game2/Carno.h"
-#include "islands/carnotaurus/game2/CarnoGame2ScData.h"
-#include "islands/carnotaurus/game2/Friend.h"
-#include "islands/carnotaurus/game2/HillScroll.h"
-#include "islands/carnotaurus/game2/Obstacle.h"
-#include "islands/carnotaurus/game2/TimerAction.h"
-#include "islands/carnotaurus/game2/TutorialData.h"
+#include "islands/carnotaurus/runner/Carno.h"
+#include "islands/carnotaurus/runner/CarnoGame2ScData.h"
+#include "islands/carnotaurus/runner/Friend.h"
+#include "islands/carnotaurus/runner/HillScroll.h"
+#include "islands/carnotaurus/runner/Obstacle.h"
+#include "islands/carnotaurus/runner/TimerAction.h"
+#include "islands/carnotaurus/runner/TutorialData.h"
 #include "shell/stages/Minigame.h"
 #include "shell/stages/TouchLock.h"
 
@@ -89,8 +89,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    Routine GameStart();
-    Routine Narration();
+    void ShowIdleHint() override;
     void SpawnItem();
     void SpawnFriend();
     ECranoGame2_itemType DrawType() const;

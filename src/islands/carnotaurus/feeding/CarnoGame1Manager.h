@@ -4,10 +4,10 @@
 #include "engine/scene/Template.h"
 #include "foundation/scrolling/BackGroundMoverLocal.h"
 #include "foundation/widgets/SmoothSlider.h"
-#include "islands/carnotaurus/game1/Carno.h"
-#include "islands/carnotaurus/game1/CarnoGame1ScData.h"
-#include "islands/carnotaurus/game1/Food.h"
-#include "islands/carnotaurus/game1/Tubalo.h"
+#include "islands/carnotaurus/feeding/Carno.h"
+#include "islands/carnotaurus/feeding/CarnoGame1ScData.h"
+#include "islands/carnotaurus/feeding/Food.h"
+#include "islands/carnotaurus/feeding/Tubalo.h"
 #include "shell/stages/Minigame.h"
 #include "shell/stages/TouchLock.h"
 
@@ -77,8 +77,8 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    Routine GameStart();
-    void OnIdle();
+    void BeginPlay();
+    void ShowIdleHint() override;
     void ShowDragHint(bool isShown);
     void OnFoodPress(Ref<Food> food);
     void OnFoodRelease(Ref<Food> food);

@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game1/Tubalo.h"
+#include "islands/carnotaurus/feeding/Tubalo.h"
 
 #include "engine/core/Log.h"
 
