@@ -109,7 +109,7 @@ void CompsognathusGame2::UnlockEggTouch() {
 
 void CompsognathusGame2::OnPlayReady() {
     Log::Info("game start");
-    idleHint.Watch(CompsognathusConst::NO_TOUCH_TIME_LIMIT, {this, &CompsognathusGame2::ShowNoTouchAction});
+    idleHint.Watch(CompsognathusConst::NO_TOUCH_TIME_LIMIT, {this, &CompsognathusGame2::ShowIdleHint});
     bGameStart = true;
 }
 

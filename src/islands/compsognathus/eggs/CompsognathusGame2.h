@@ -57,6 +57,7 @@ public:
     void MoveBackground(Ref<Transform> bgTr, Action endCallback);
     void EndGame();
     void ShowNoTouchAction();
+    void ShowIdleHint() override { ShowNoTouchAction(); }
     void OffNoTouchAction();
 
     int RoundIndex() const { return _curRoundIdx; }

@@ -86,6 +86,8 @@ private:
     void LoadNoteData();
     Routine Tutorial();
     void StartGame();
+    /// Nothing: the song runs to its end whether or not the child presses.
+    void ShowIdleHint() override {}
     void SpawnDue(double songTime, const std::vector<double>& times, int& index, Ref<TovanQel::TovanObjectPool> pool,
                   std::string_view trace);
     /// With `isHitTest`, the press may hit a note of the bar's lane.

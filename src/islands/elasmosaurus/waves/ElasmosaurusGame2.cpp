@@ -67,10 +67,10 @@ Routine ElasmosaurusGame2::GameStart() {
 
 Routine ElasmosaurusGame2::WatchIdleness() {
     co_await Seconds(IDLE_WATCH_DELAY);
-    idleHint.Watch(_gameData->noTouchDuration, {this, &ElasmosaurusGame2::OnIdle});
+    idleHint.Watch(_gameData->noTouchDuration, {this, &ElasmosaurusGame2::ShowIdleHint});
 }
 
-void ElasmosaurusGame2::OnIdle() {
+void ElasmosaurusGame2::ShowIdleHint() {
     if (!_gameStart || elasmo->Angry()) return;
     elasmo->AngryAction();
     idleHint.Speak();

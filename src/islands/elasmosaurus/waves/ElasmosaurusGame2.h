@@ -64,7 +64,7 @@ private:
     void OnBackgroundRelease(const UserInputEventData& data);
     Routine GameStart();
     Routine WatchIdleness();
-    void OnIdle();
+    void ShowIdleHint() override;
     void Swallow(Ref<ElasmosaurusGame2_Item> item);
     void Hurt(Ref<ElasmosaurusGame2_Item> item);
     void StepGauge(int step);

@@ -56,7 +56,7 @@ Routine MussaurusGame1::StartGame() {
     Extensions::PlaySoundEffect(soundScData, "narr_intro");
     co_await Seconds(BEFORE_PLAY);
     _gameStart = true;
-    idleHint.Watch(_gameData->noTouchDuration, {this, &MussaurusGame1::PlayLeafScalingAni});
+    idleHint.Watch(_gameData->noTouchDuration, {this, &MussaurusGame1::ShowIdleHint});
     lockTouchImage->Unlock();
 }
 

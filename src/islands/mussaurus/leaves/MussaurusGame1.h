@@ -49,6 +49,7 @@ private:
     Routine CheckAvailiableMakeOver();
     Routine EndGame();
     void PlayLeafScalingAni();
+    void ShowIdleHint() override { PlayLeafScalingAni(); }
     void StopLeafScalingAni();
     /// "hint" at every pulse of the leaves, for as long as some pulse.
     Routine HintSound();

@@ -35,6 +35,10 @@ void TherizinosaurusGame1::Update() {
     if (!_gameStart || !_stage->CanControllStage() || _stage->CurStage() != eTherizinoGame1_stage::Tweesers ||
         _isShowGuidePlay || _stage->CurItem() != 0 || !isIdleEnough)
         return;
+    ShowIdleHint();
+}
+
+void TherizinosaurusGame1::ShowIdleHint() {
     _isShowGuidePlay = true;
     _stage->PlayPartScaleEffect();
 }

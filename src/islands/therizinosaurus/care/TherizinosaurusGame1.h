@@ -38,6 +38,7 @@ private:
     void Start() override;
     void Update() override;
     Routine BeginAfterDelay();
+    void ShowIdleHint() override;
 
     static constexpr float TAP_MARK_SCALE = 0.8f;
     static constexpr float ARROW_HEIGHT = 85;
