@@ -11,6 +11,10 @@
 #include "foundation/input/UserInputController.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+using namespace TovanQel;
+using namespace TovanUtilsQel;
+
 namespace {
 
 constexpr const char* ARROW = "arrow";
@@ -30,19 +34,21 @@ void CorythosaurusGame1::Awake() {
 }
 
 void CorythosaurusGame1::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm", 0);
     _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);
     bgUserInput->onReleased.Listen(this, &CorythosaurusGame1::ShowTapMark);
-    StartRoutine(Stage1());
+    _bStage1Start = true;
+    const float zoomAt = _gameData->CamEffectStartDelay();
+    Open({.steps = {{zoomAt, {this, &CorythosaurusGame1::Zoom}},
+                    {zoomAt + AFTER_ZOOM, {this, &CorythosaurusGame1::StartHunt}}}});
 }
 
-Routine CorythosaurusGame1::Stage1() {
-    _bStage1Start = true;
-    co_await Seconds(_gameData->CamEffectStartDelay());
+void CorythosaurusGame1::Zoom() {
     Animate(_gameObj).Position(_gameMoveEndSpot->Position()).Over(_gameData->GameMoveDuration());
     Animate(_gameObj).Scale(_gameData->GameScalingEndValue()).Over(_gameData->GameScalingDuration());
     Extensions::PlaySoundEffect(soundScData, "zoomin");
-    co_await Seconds(AFTER_ZOOM);
+}
+
+void CorythosaurusGame1::StartHunt() {
     Extensions::PlaySoundEffect(soundScData, "narr_intro", 0);
     _bGameStart = true;
     MakeGerms();

@@ -52,7 +52,10 @@ private:
     void Start() override;
     void Update() override;
 
-    Routine Stage1();
+    /// None: the rub's arrow comes from the game's own watch, which stands still while a rub goes on.
+    void ShowIdleHint() override {}
+    void Zoom();
+    void StartHunt();
     void MakeGerms();
     void OnTouchGerm(Ref<CorythosaurusGame1_germ> germ);
     void OnDieGerm(Ref<CorythosaurusGame1_germ> germ);
@@ -61,7 +64,7 @@ private:
     Routine Ending();
     void HideArrow();
 
-    Ref<StockWatchMbr> _stockWatch;
+    Ref<TovanQel::StockWatchMbr> _stockWatch;
     std::vector<Ref<CorythosaurusGame1_germ>> _germList;
     int _curAcqGerm = 0;
     bool _bShowArrow = false;

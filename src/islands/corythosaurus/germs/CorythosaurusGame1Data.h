@@ -5,26 +5,26 @@
 
 /// The germ game's tuning. Times are seconds, distances units and speeds units per second.
 struct CorythosaurusGame1Data {
-    float _camEffectStartDelay = 1;
-    float _gameMoveDuration = 1.5f;
-    float _gameScalingEndValue = 1.3f;
-    float _gameScalingDuration = 1.5f;
+    float _camEffectStartDelay = 0;
+    float _gameMoveDuration = 0;
+    float _gameScalingEndValue = 0;
+    float _gameScalingDuration = 0;
     Template<CorythosaurusGame1_germ> _germPrefab;
-    int _numOfGerm = 10;
-    int _germMaxHp = 3;
-    int _germTouchPoint = 1;
-    float _germMoveMaxDistance = 120;
-    float _germInitScaleMin = 0.8f;
-    float _germInitScaleMax = 1.1f;
+    int _numOfGerm = 0;
+    int _germMaxHp = 0;
+    int _germTouchPoint = 0;
+    float _germMoveMaxDistance = 0;
+    float _germInitScaleMin = 0;
+    float _germInitScaleMax = 0;
     /// Degrees.
-    float _germInitAngleMax = 20;
-    float _germMoveStartDelay = 1.5f;
-    float _germMoveStartDelayDeviation = 0.5f;
-    float _germMoveSpeed = 40;
-    float _germMoveSpeedDeviation = 10;
-    float _germFadeOutDuration = 0.3f;
-    int _numOfReqGerm = 10;
-    float _gameNoActionDelay = 4;
+    float _germInitAngleMax = 0;
+    float _germMoveStartDelay = 0;
+    float _germMoveStartDelayDeviation = 0;
+    float _germMoveSpeed = 0;
+    float _germMoveSpeedDeviation = 0;
+    float _germFadeOutDuration = 0;
+    int _numOfReqGerm = 0;
+    float _gameNoActionDelay = 0;
 
     float CamEffectStartDelay() const { return _camEffectStartDelay; }
     float GameMoveDuration() const { return _gameMoveDuration; }

@@ -10,6 +10,9 @@
 #include "islands/corythosaurus/Const.h"
 #include "islands/corythosaurus/germs/CorythosaurusGame1Data.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 void CorythosaurusGame1_germ::Start() {
     _curHp = _gameData->GermMaxHp();
     _input->onReleased.Listen(this, &CorythosaurusGame1_germ::DefeatAction);

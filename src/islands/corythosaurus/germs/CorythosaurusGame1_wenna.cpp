@@ -5,6 +5,8 @@
 #include "foundation/util/Util.h"
 #include "islands/corythosaurus/Const.h"
 
+using namespace Tovan;
+
 namespace {
 
 /// From the germ to where she stands to brush it.

@@ -27,11 +27,12 @@ constexpr const char* FINGER_TWEEN = "finger";
 /// The finger is pressed down below this scale.
 constexpr float FINGER_DOWN_SCALE = 0.46f;
 
-constexpr float BEFORE_NARRATION = 2;
-constexpr float BEFORE_PRACTICE_NOTE = 1;
-constexpr float BEFORE_FINGER = 1;
-constexpr float BEFORE_SECOND_NARRATION = 2;
-constexpr float SECOND_NARRATION_SECONDS = 3;
+/// Seconds from the start: the practice, in steps.
+constexpr float NARRATION_AT = 2;
+constexpr float PRACTICE_NOTE_AT = 3;
+constexpr float FINGER_AT = 4;
+constexpr float SECOND_NARRATION_AT = 6;
+constexpr float NARRATED_AT = 9;
 
 constexpr float BAR_FLASH_SECONDS = 0.2f;
 constexpr float EFFECT_SECONDS = 1;
@@ -68,7 +69,12 @@ void CorythosaurusGame3::Start() {
     _tubaloNotePool = makePool("tubaloNotePool", 1, _tubaloNoteList);
 
     LoadNoteData();
-    StartRoutine(Tutorial());
+    Open({.music = "",
+          .steps = {{NARRATION_AT, {this, [this] { Extensions::PlaySoundEffect(soundScData, "narr", 0); }}},
+                    {PRACTICE_NOTE_AT, {this, &CorythosaurusGame3::ShowPracticeNote}},
+                    {FINGER_AT, {this, &CorythosaurusGame3::ShowFinger}},
+                    {SECOND_NARRATION_AT, {this, [this] { Extensions::PlaySoundEffect(soundScData, "narr", 1); }}},
+                    {NARRATED_AT, {this, [this] { isEndNarr = true; }}}}});
 }
 
 void CorythosaurusGame3::LoadNoteData() {
@@ -91,18 +97,13 @@ void CorythosaurusGame3::LoadNoteData() {
     }
 }
 
-Routine CorythosaurusGame3::Tutorial() {
-    co_await Seconds(BEFORE_NARRATION);
-    Extensions::PlaySoundEffect(soundScData, "narr", 0);
-    co_await Seconds(BEFORE_PRACTICE_NOTE);
+void CorythosaurusGame3::ShowPracticeNote() {
     Tweens::Play(NOTE_TWEEN);
-    co_await Seconds(BEFORE_FINGER);
+}
+
+void CorythosaurusGame3::ShowFinger() {
     _isTutorial = true;
     _tutorialGuideObj->SetActive(true);
-    co_await Seconds(BEFORE_SECOND_NARRATION);
-    Extensions::PlaySoundEffect(soundScData, "narr", 1);
-    co_await Seconds(SECOND_NARRATION_SECONDS);
-    isEndNarr = true;
 }
 
 void CorythosaurusGame3::OnGuideStepEnd() {

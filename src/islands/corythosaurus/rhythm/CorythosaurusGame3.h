@@ -84,7 +84,8 @@ private:
     void OnDisable() override;
 
     void LoadNoteData();
-    Routine Tutorial();
+    void ShowPracticeNote();
+    void ShowFinger();
     void StartGame();
     /// Nothing: the song runs to its end whether or not the child presses.
     void ShowIdleHint() override {}

@@ -7,9 +7,9 @@
 struct CorythosaurusGame3Data {
     Template<CorythosaurusGame3_note> _notePrf;
     /// Notes of one lane that can be in flight at once; a hit note stays in use until its fall ends.
-    int _notePoolSize = 8;
+    int _notePoolSize = 0;
     /// Units per second.
-    float _noteMoveSpeed = 350;
+    float _noteMoveSpeed = 0;
 
     const Template<CorythosaurusGame3_note>& NotePrf() const { return _notePrf; }
     int NotePoolSize() const { return _notePoolSize; }
