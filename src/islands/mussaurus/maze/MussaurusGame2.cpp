@@ -13,6 +13,8 @@
 #include "islands/mussaurus/maze/MussaurusGame2_item.h"
 #include "islands/mussaurus/maze/MussaurusGame2_mus.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Mussaurus {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "engine/tween/Animate.h"
 #include "foundation/core/QelUtils.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Mussaurus {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "islands/mussaurus/MussaurusConst.h"
 #include "islands/mussaurus/maze/MussaurusGame2_item.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Mussaurus {
 
 namespace {
