@@ -12,7 +12,10 @@
 #include "islands/therizinosaurus/carving/TherizinosaurusGame2_drawLine.h"
 #include "islands/therizinosaurus/carving/TherizinosaurusGame2_therizino.h"
 
-using Step = eTherizinoGame2_stage;
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
+using Phase = eTherizinoGame2_stage;
 using Wood = eTherizinoGame2_stage1_sculpture;
 using Lump = eTherizinoGame2_stage2_sculpture;
 
@@ -30,7 +33,7 @@ void TherizinosaurusGame2::Start() {
     UserInputController::Instance()->SortingByOrderLayer();
     _bgUserInput->onPressed.Listen(this, &TherizinosaurusGame2::OnPressBackground);
     _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);
-    SetStageState(Step::Stage1);
+    SetStageState(Phase::Stage1);
     StartRoutine(QelUtils::CDelayAction(_gameData->_gameStartDelay, {this, &TherizinosaurusGame2::StartGame}));
 }
 
@@ -38,21 +41,21 @@ void TherizinosaurusGame2::OnPressBackground(const UserInputEventData& /*touch*/
     if (_gameStart) TovanEffect::instance()->ShowEffectNoStarOnMousePos(TAP_MARK_SCALE);
 }
 
-void TherizinosaurusGame2::SetStageState(Step stage) {
+void TherizinosaurusGame2::SetStageState(Phase stage) {
     _eStage = stage;
     ActiveStage(stage);
-    if (stage == Step::Stage1) StartRoutine(CInitStage1());
-    if (stage == Step::Stage2) InitStage2();
+    if (stage == Phase::Stage1) StartRoutine(CInitStage1());
+    if (stage == Phase::Stage2) InitStage2();
 }
 
-void TherizinosaurusGame2::ActiveStage(Step stage) {
+void TherizinosaurusGame2::ActiveStage(Phase stage) {
     const std::vector<Ref<SceneObject>> stages = _stageObjRoot->Children();
     for (size_t i = 0; i < stages.size(); ++i) stages[i]->SetActive(static_cast<int>(i) == static_cast<int>(stage));
 }
 
 void TherizinosaurusGame2::StartGame() {
     _gameStart = true;
-    if (_eStage != Step::Stage1) return;
+    if (_eStage != Phase::Stage1) return;
     _curDrawLine->StartDrawLine(_eStage1SculptureTargetType == Wood::Log ? LOG_DOTS : TREE_DOTS);
 }
 
@@ -128,7 +131,7 @@ Routine TherizinosaurusGame2::CelebrateStage1() {
     TovanEffect::instance()->ShowTwinkle(true);
     co_await Seconds(_gameData->_therizinoHappyDuration);
     _therizino->PlayActionIdle();
-    SetStageState(Step::Stage2);
+    SetStageState(Phase::Stage2);
     _stockWatch->StartStockWatch();
     StartGame();
 }
@@ -203,11 +206,15 @@ void TherizinosaurusGame2::OnGuideHandStepEnd() {
 
 void TherizinosaurusGame2::Update() {
     if (!_gameStart || _stockWatch->m_fAcquiredTime <= _gameData->_gameNoActionDelay || _therizino->IsVictory()) return;
+    ShowIdleHint();
+}
+
+void TherizinosaurusGame2::ShowIdleHint() {
     _therizino->PlayActionVictory();
     if (!cPlayNoTouchSound) {
         cPlayNoTouchSound = StartRoutine(QelUtils::StartNoTouchSoundLoop(soundScData, "noTouch", NO_TOUCH_INTERVAL));
     }
-    if (_eStage == Step::Stage2) StartSculptureScalingEffect(cuttingObj->object);
+    if (_eStage == Phase::Stage2) StartSculptureScalingEffect(cuttingObj->object);
 }
 
 void TherizinosaurusGame2::StartSculptureScalingEffect(Ref<Transform> target) {

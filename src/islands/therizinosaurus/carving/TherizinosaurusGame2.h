@@ -5,7 +5,9 @@
 #include "islands/therizinosaurus/carving/TherizinosaurusGame2Data.h"
 #include "shell/stages/Minigame.h"
 
+namespace TovanQel {
 class StockWatchMbr;
+}
 class TherizinosaurusGame2_cutting;
 class TherizinosaurusGame2_drawLine;
 class TherizinosaurusGame2_therizino;
@@ -73,6 +75,8 @@ public:
 private:
     void Start() override;
     void Update() override;
+    /// The dinosaur beckons, the voice asks, and in stage 2 the block pulses.
+    void ShowIdleHint() override;
 
     Routine CInitStage1();
     void InitStage2();
@@ -93,7 +97,7 @@ private:
     static constexpr float TAP_MARK_SCALE = 0.8f;
 
     bool _gameStart = false;
-    Ref<StockWatchMbr> _stockWatch;
+    Ref<TovanQel::StockWatchMbr> _stockWatch;
     eTherizinoGame2_stage _eStage = eTherizinoGame2_stage::None;
     eTherizinoGame2_stage1_sculpture _eStage1SculptureTargetType = eTherizinoGame2_stage1_sculpture::None;
     eTherizinoGame2_stage1_line _eLineType = eTherizinoGame2_stage1_line::None;

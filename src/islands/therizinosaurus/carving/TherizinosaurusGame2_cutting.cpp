@@ -7,6 +7,8 @@
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/input/PointerExtensionMethod.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr const char* SHAKE = "shake";

@@ -13,6 +13,9 @@
 #include "foundation/sound/SoundManager.h"
 #include "islands/therizinosaurus/TherizinosaurusConst.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 namespace {
 
 constexpr std::string_view DOT_PREFIX = "dot";

@@ -4,6 +4,8 @@
 #include "islands/therizinosaurus/TherizinosaurusConst.h"
 #include "islands/therizinosaurus/carving/TherizinosaurusGame2.h"
 
+using namespace Tovan;
+
 using C = TherizinosaurusConst;
 
 void TherizinosaurusGame2_therizino::PlayAni(std::string_view name, bool addIdle, Action endCallback) {
