@@ -41,23 +41,22 @@ void MussaurusGame1::Awake() {
 
 void MussaurusGame1::Start() {
     lockTouchImage->Lock();
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     _maxNumOfLeaves = _gameData->infoByStage.front().maxNumOfLeaf;
     bgUserInput->onReleased.Listen(this, [this](const UserInputEventData& touch) {
         if (_gameStart) ShowTapMark(touch);
     });
     InitLeaves();
-    StartRoutine(StartGame());
-}
-
-Routine MussaurusGame1::StartGame() {
-    co_await Seconds(_gameData->gameStartDelay);
-    FadeInUi(_guage->object, GAUGE_FADE);
-    Extensions::PlaySoundEffect(soundScData, "narr_intro");
-    co_await Seconds(BEFORE_PLAY);
-    _gameStart = true;
-    idleHint.Watch(_gameData->noTouchDuration, {this, &MussaurusGame1::ShowIdleHint});
-    lockTouchImage->Unlock();
+    const float playAt = _gameData->gameStartDelay + BEFORE_PLAY;
+    Open({.controls = {_guage->object},
+          .controlsAt = _gameData->gameStartDelay,
+          .steps = {{playAt,
+                     {this,
+                      [this] {
+                          _gameStart = true;
+                          lockTouchImage->Unlock();
+                      }}}},
+          .lines = {{.key = "narr_intro", .at = _gameData->gameStartDelay}},
+          .idle = {{.at = playAt, .seconds = _gameData->noTouchDuration}}});
 }
 
 void MussaurusGame1::InitLeaves() {

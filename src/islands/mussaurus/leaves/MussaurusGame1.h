@@ -41,7 +41,6 @@ private:
     void Awake() override;
     void Start() override;
 
-    Routine StartGame();
     void InitLeaves();
     Ref<MussaurusGame1_leaf> MakeLeaf(Ref<Transform> spot, bool respawn, int type);
     void FlyInMus(Ref<MussaurusGame1_leaf> leaf);

@@ -71,7 +71,6 @@ void MussaurusGame2::Awake() {
 }
 
 void MussaurusGame2::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     mus->OnDragEnd.Listen(this, &MussaurusGame2::OnDragMove);
     mus->OnEatEnd.Listen(this, &MussaurusGame2::OnEat);
     mus->OnMoveEnd.Listen(this, &MussaurusGame2::OnMoveEnd);
@@ -80,15 +79,15 @@ void MussaurusGame2::Start() {
     _bgLockUserInput->Lock();
     InitMaze();
     mus->SetInitColItem(GetItem(0, 0));
-    StartRoutine(StartGame());
-}
-
-Routine MussaurusGame2::StartGame() {
-    co_await Seconds(_gameData->gameStartDelay);
-    Extensions::PlaySoundEffect(soundScData, "narr_intro");
-    _gameStart = true;
-    idleHint.Watch(_gameData->noTouchDuration, {this, &MussaurusGame2::ShowHint});
-    _bgLockUserInput->Unlock();
+    const float playAt = _gameData->gameStartDelay;
+    Open({.steps = {{playAt,
+                     {this,
+                      [this] {
+                          _gameStart = true;
+                          _bgLockUserInput->Unlock();
+                      }}}},
+          .lines = {{.key = "narr_intro", .at = playAt}},
+          .idle = {{.at = playAt, .seconds = _gameData->noTouchDuration}}});
 }
 
 void MussaurusGame2::InitMaze() {
@@ -229,7 +228,7 @@ void MussaurusGame2::OnDefeat(Ref<MussaurusGame2_mus> /*mover*/) {
     mus->IsMove = false;
 }
 
-void MussaurusGame2::ShowHint() {
+void MussaurusGame2::ShowIdleHint() {
     if (mus->Victory) return;
     mus->VictoryAction();
     cShowHint = StartRoutine(CShowHint());

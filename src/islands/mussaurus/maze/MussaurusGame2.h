@@ -56,7 +56,6 @@ private:
     void Awake() override;
     void Start() override;
 
-    Routine StartGame();
     void InitMaze();
     void StartStep(Ref<MussaurusGame2_item> target, bool isHorizontal, const std::string& dir);
     void Turn(const std::string& dir);
@@ -67,7 +66,7 @@ private:
     void OnDefeat(Ref<MussaurusGame2_mus> mover);
     /// A touch that counts ends the hint and starts the idle watch anew.
     void OnTouched();
-    void ShowHint();
+    void ShowIdleHint() override;
     Routine CShowHint();
     void UnShowHint();
     void EndGame();

@@ -16,9 +16,9 @@ constexpr auto GOOD = EMussaurusGame1_itemType::Positive;
 constexpr auto DARK = EMussaurusGame1_itemType::Negative;
 
 /// The leaf game alone, with its real tuning: stages of 8, 10 and 12 good leaves.
-class LeavesGameTest : public GameTest {
+class LeavesTest : public GameTest {
 protected:
-    LeavesGameTest() { Open(); }
+    LeavesTest() { Open(); }
 
     void Open() {
         OpenScene("MussaurusLeaves");
@@ -58,7 +58,7 @@ protected:
     int clears = 0;
 };
 
-TEST_F(LeavesGameTest, GoodLeavesFillTheGaugeAndDarkOnesTakeAStepBackButNeverBelowEmpty) {
+TEST_F(LeavesTest, GoodLeavesFillTheGaugeAndDarkOnesTakeAStepBackButNeverBelowEmpty) {
     EXPECT_EQ(game->Leaves().size(), 8u) << "one on each twig";
     Tap(game->Leaves().front()->object);  // locked until the narration
     EXPECT_EQ(CountTraced("sound", "leaves#great"), 0);
@@ -81,7 +81,7 @@ TEST_F(LeavesGameTest, GoodLeavesFillTheGaugeAndDarkOnesTakeAStepBackButNeverBel
     EXPECT_EQ(CountTraced("sound", "leaves#leaf"), 5) << "a new leaf grows on every twig that lost one";
 }
 
-TEST_F(LeavesGameTest, ALeafThatGrowsOrShrinksTakesNoTouch) {
+TEST_F(LeavesTest, ALeafThatGrowsOrShrinksTakesNoTouch) {
     WaitForPlay();
     const Ref<MussaurusGame1_leaf> leaf = Ready().front();
     leaf->SetType(static_cast<int>(GOOD));
@@ -92,7 +92,7 @@ TEST_F(LeavesGameTest, ALeafThatGrowsOrShrinksTakesNoTouch) {
     EXPECT_EQ(game->AcquiredLeaves(), 1);
 }
 
-TEST_F(LeavesGameTest, ItGrowsTwiceAndTheLastStageGrowsOnlyGoodLeaves) {
+TEST_F(LeavesTest, ItGrowsTwiceAndTheLastStageGrowsOnlyGoodLeaves) {
     WaitForPlay();
     FillStage(8);
     EXPECT_FALSE(game->IsPlaying()) << "locked while it grows";
@@ -114,7 +114,7 @@ TEST_F(LeavesGameTest, ItGrowsTwiceAndTheLastStageGrowsOnlyGoodLeaves) {
     EXPECT_EQ(clears, 0);
 }
 
-TEST_F(LeavesGameTest, EatingGoesOnAfterAGrowthCutItShort) {
+TEST_F(LeavesTest, EatingGoesOnAfterAGrowthCutItShort) {
     WaitForPlay();
     FillStage(7);
     Wait(1.5);
@@ -130,7 +130,7 @@ TEST_F(LeavesGameTest, EatingGoesOnAfterAGrowthCutItShort) {
     EXPECT_EQ(Playing(), "8");
 }
 
-TEST_F(LeavesGameTest, TheFullGrownLaughsAndClearsOnceTwoSecondsLaterInEnglish) {
+TEST_F(LeavesTest, TheFullGrownLaughsAndClearsOnceTwoSecondsLaterInEnglish) {
     for (const bool isKorean : {false, true}) {
         if (isKorean) {
             Util::instance()->SetLanguage("Korean");
@@ -154,7 +154,7 @@ TEST_F(LeavesGameTest, TheFullGrownLaughsAndClearsOnceTwoSecondsLaterInEnglish) 
     }
 }
 
-TEST_F(LeavesGameTest, IdleGoodLeavesPulseWithAChimeUntilALeafIsTouched) {
+TEST_F(LeavesTest, IdleGoodLeavesPulseWithAChimeUntilALeafIsTouched) {
     WaitForPlay();
     Wait(5.5);
     EXPECT_FALSE(game->IsHinting());

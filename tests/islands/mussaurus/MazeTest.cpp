@@ -18,9 +18,9 @@ using namespace Tovan::Dino::Mussaurus;
 constexpr Vec2 WAY_OUT[] = {{1, 0}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2},  {5, 2},
                             {6, 2}, {6, 1}, {6, 0}, {7, 0}, {8, 0}, {8, 1}, {8, 2}, {8, 3}, {9, 3}, {10, 3}, {10, 4}};
 
-class MazeGameTest : public GameTest {
+class MazeTest : public GameTest {
 protected:
-    MazeGameTest() {
+    MazeTest() {
         // The seed that draws the first maze.
         for (uint64_t seed = 1; OpenWithSeed(seed) != 0; ++seed) {
         }
@@ -56,7 +56,7 @@ protected:
     int clears = 0;
 };
 
-TEST_F(MazeGameTest, SwipesStepOneCellAndShortOrBlockedOnesDoNothing) {
+TEST_F(MazeTest, SwipesStepOneCellAndShortOrBlockedOnesDoNothing) {
     ASSERT_TRUE(game->IsPlaying());
     Swipe({0, 120});   // up, out of the maze
     Swipe({-120, 0});  // left, out of the maze
@@ -73,7 +73,7 @@ TEST_F(MazeGameTest, SwipesStepOneCellAndShortOrBlockedOnesDoNothing) {
     EXPECT_EQ(Cell({1, 1})->ItemType(), EMussaurusGame2_itemType::FootPrint);
 }
 
-TEST_F(MazeGameTest, ATapStepsTowardACellInAnOpenLineAndNowhereElse) {
+TEST_F(MazeTest, ATapStepsTowardACellInAnOpenLineAndNowhereElse) {
     TapCell({0, 3});  // down the open column: one step towards it
     EXPECT_EQ(game->CurCoord(), Vec2(0, 1));
     TapCell({0, 1});  // its own cell
@@ -84,7 +84,7 @@ TEST_F(MazeGameTest, ATapStepsTowardACellInAnOpenLineAndNowhereElse) {
     EXPECT_EQ(game->CurCoord(), Vec2(1, 1));
 }
 
-TEST_F(MazeGameTest, MeatWithinReachIsWalkedIntoAndBackAndFartherMeatOnlyShakes) {
+TEST_F(MazeTest, MeatWithinReachIsWalkedIntoAndBackAndFartherMeatOnlyShakes) {
     TapCell({3, 0});  // two cells away
     EXPECT_EQ(CountTraced("sound", "maze#touchMeat"), 1);
     EXPECT_EQ(CountTraced("sound", "maze/mus#walk"), 0);
@@ -98,7 +98,7 @@ TEST_F(MazeGameTest, MeatWithinReachIsWalkedIntoAndBackAndFartherMeatOnlyShakes)
     EXPECT_EQ(Cell({2, 0})->ItemType(), EMussaurusGame2_itemType::Negative) << "the meat stays";
 }
 
-TEST_F(MazeGameTest, TheMazeScrollsOnColumnSixAndBackOnColumnFour) {
+TEST_F(MazeTest, TheMazeScrollsOnColumnSixAndBackOnColumnFour) {
     for (const Vec2 step : std::span(WAY_OUT).first(12)) TapCell(step);
     EXPECT_EQ(game->CurCoord(), Vec2(6, 2));
     EXPECT_EQ(MazeX(), 193);
@@ -111,7 +111,7 @@ TEST_F(MazeGameTest, TheMazeScrollsOnColumnSixAndBackOnColumnFour) {
     EXPECT_EQ(MazeX(), 193);
 }
 
-TEST_F(MazeGameTest, TheGateEndsTheGameOnceWithADance) {
+TEST_F(MazeTest, TheGateEndsTheGameOnceWithADance) {
     for (const Vec2 step : std::span(WAY_OUT).first(std::size(WAY_OUT) - 1)) TapCell(step);
     Tap(Cell({10, 4})->object);
     ASSERT_TRUE(WaitUntil([this] { return !game->IsPlaying(); }, 2));
@@ -125,7 +125,7 @@ TEST_F(MazeGameTest, TheGateEndsTheGameOnceWithADance) {
     EXPECT_EQ(clears, 1);
 }
 
-TEST_F(MazeGameTest, IdleItRearsUpAndTheVegetablesInReachPulseUntilATouch) {
+TEST_F(MazeTest, IdleItRearsUpAndTheVegetablesInReachPulseUntilATouch) {
     Wait(5.7);
     EXPECT_FALSE(game->IsHinting());
     Wait(0.4);
