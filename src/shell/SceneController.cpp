@@ -7,6 +7,8 @@
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr float FADE_SECONDS = 1;

@@ -9,7 +9,7 @@ class SceneLoad;
 
 /// Every scene change goes through here, in two calls: `LoadSceneReady` loads the next scene while the caller plays
 /// its exit, and `LoadScene` then switches at once. Both set the time scale to 1, so that no scene starts paused.
-class SceneController : public Singleton<SceneController> {
+class SceneController : public Tovan::Singleton<SceneController> {
 public:
     static constexpr const char* MAIN_SCENE = "MainScene";
 

@@ -9,8 +9,11 @@
 #include "engine/graphics/Texture.h"
 #include "foundation/effects/TovanEffect.h"
 #include "kits/rubbing/SketchBook_K.h"
+#include "playtest/harness/BuildPaths.h"
 #include "playtest/harness/Playtest.h"
 #include "support/TemporaryFolder.h"
+
+using namespace Tovan;
 
 namespace {
 
@@ -26,7 +29,7 @@ constexpr float SWEEP_LEFT = 150, SWEEP_RIGHT = 1130;
 class Bench : public Playtest {
 public:
     Bench() {
-        Start({.contentFolders = {contentFolder.Path(), BAKED_CONTENT_DIR}, .dataDir = dataFolder.Path()});
+        Start({.contentFolders = {contentFolder.Path(), BuildPaths::BakedContent()}, .dataDir = dataFolder.Path()});
         OpenWindow(COVER_WIDTH, COVER_HEIGHT);
         Graphics::SetDrawing(true);
     }

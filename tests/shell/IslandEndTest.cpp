@@ -7,6 +7,8 @@
 #include "shell/stages/GameManager.h"
 #include "shell/stages/HomeButton.h"
 
+using namespace Tovan;
+
 namespace {
 
 using Island = Constants::DinosaurType;

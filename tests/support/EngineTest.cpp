@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "playtest/harness/BuildPaths.h"
+
 namespace {
 
 Ref<SceneObject> FindAmong(const Transform::ObjectList& objects, std::string_view name) {
@@ -22,7 +24,9 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Restart(uint64_t seed) {
-    Start({.contentFolders = {contentFolder.Path(), BAKED_CONTENT_DIR}, .dataDir = dataFolder.Path(), .seed = seed});
+    Start({.contentFolders = {contentFolder.Path(), BuildPaths::BakedContent()},
+           .dataDir = dataFolder.Path(),
+           .seed = seed});
 }
 
 void EngineTest::LoadScene(std::string_view yaml) {

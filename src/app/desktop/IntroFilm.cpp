@@ -5,6 +5,8 @@
 #include "foundation/util/Util.h"
 #include "module/native/NativeManager.h"
 
+using namespace Tovan;
+
 namespace {
 
 /// When the title has landed, in seconds from the start.

@@ -8,7 +8,12 @@ InputState& State() {
     return InputSystem::Get().state;
 }
 
+bool IsMouseSimulated() {
+    return State().simulatesMouse && !InputSystem::Get().isMousePresent;
+}
+
 const Touch* PressOf(MouseButton button) {
+    if (IsMouseSimulated()) return button == MouseButton::Left ? State().Primary() : nullptr;
     return State().Find(Touch::LEFT_MOUSE_ID - int(button));
 }
 
@@ -58,8 +63,16 @@ bool Input::IsMousePresent() {
     return InputSystem::Get().isMousePresent;
 }
 
+void Input::SetMouseSimulatedFromTouches(bool enabled) {
+    State().simulatesMouse = enabled;
+}
+
+bool Input::IsMouseSimulatedFromTouches() {
+    return State().simulatesMouse;
+}
+
 glm::vec2 Input::MousePosition() {
-    return State().MousePosition();
+    return IsMouseSimulated() ? State().PointerPosition() : State().MousePosition();
 }
 
 bool Input::MouseButtonWentDown(MouseButton button) {

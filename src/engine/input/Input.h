@@ -26,9 +26,15 @@ public:
     /// While off, further fingers are ignored from their press to their release. On at first.
     static void SetMultiTouchEnabled(bool enabled);
 
-    // The real mouse only. A finger never appears as a mouse button, so polling both counts each press once.
+    // The real mouse, and a simulated one where there is none. A finger never appears as a mouse button while a
+    // mouse is present, so polling both counts each press once.
 
+    /// Whether the platform has a mouse; simulating one does not change this.
     static bool IsMousePresent();
+    /// While on and no mouse is present, the primary finger is also the left mouse button, and the mouse stands
+    /// where the pointer does. Off at first.
+    static void SetMouseSimulatedFromTouches(bool enabled);
+    static bool IsMouseSimulatedFromTouches();
     static glm::vec2 MousePosition();
     static bool MouseButtonWentDown(MouseButton button);
     static bool IsMouseButtonHeld(MouseButton button);

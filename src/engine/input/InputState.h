@@ -39,6 +39,8 @@ public:
 
     /// While off, a press that begins during the primary one is ignored to its end.
     bool multiTouch = true;
+    /// See `Input::SetMouseSimulatedFromTouches`.
+    bool simulatesMouse = false;
 
 private:
     /// Names a finger, mouse button or key across its events.

@@ -21,6 +21,9 @@ inline Vec4 Packed(float value) {
 inline Vec4 Packed(Vec2 value) {
     return {value, 0, 0};
 }
+inline Vec4 Packed(Vec3 value) {
+    return {value, 0};
+}
 inline Vec4 Packed(Color value) {
     return {value.r, value.g, value.b, value.a};
 }
@@ -31,6 +34,8 @@ Value Unpacked(Vec4 packed) {
         return {packed.x, packed.y, packed.z, packed.w};
     } else if constexpr (std::is_same_v<Value, Vec2>) {
         return {packed.x, packed.y};
+    } else if constexpr (std::is_same_v<Value, Vec3>) {
+        return {packed.x, packed.y, packed.z};
     } else {
         return packed.x;
     }

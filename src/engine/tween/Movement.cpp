@@ -74,6 +74,15 @@ Tween Movement::LocalPath(std::vector<Vec2> points, bool isCurved) const {
     return Local({}, Shapes::Path(std::move(points), isCurved));
 }
 
+Tween Movement::Path(std::vector<Vec3> points, int resolution, bool isCurved) const {
+    const auto get = [](const Transform& target) { return Vec3(target.Position(), target.Z()); };
+    const auto set = [](Transform& target, Vec3 place) {
+        target.SetPosition(Vec2(place));
+        target.SetLocalZ(target.LocalZ() + place.z - target.Z());
+    };
+    return AnimateProperty(_transform, get, set, Vec3(0), Shapes::Path(std::move(points), isCurved, resolution));
+}
+
 Tween Movement::PunchPosition(Vec2 by, int vibrato, float elasticity) const {
     return Local(by, Shapes::Punch(vibrato, elasticity));
 }

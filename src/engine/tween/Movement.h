@@ -34,6 +34,8 @@ public:
     /// See `Shapes::Path`.
     Tween Path(std::vector<Vec2> points, bool isCurved = true) const;
     Tween LocalPath(std::vector<Vec2> points, bool isCurved = true) const;
+    /// Through world positions with their depths (`Transform::Z`), each leg of a curve cut into `resolution` pieces.
+    Tween Path(std::vector<Vec3> points, int resolution, bool isCurved = true) const;
 
     /// See `Shapes::Punch`.
     Tween PunchPosition(Vec2 by, int vibrato = 10, float elasticity = 1) const;

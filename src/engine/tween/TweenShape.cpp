@@ -50,25 +50,25 @@ Stations Swings(const Way& way, int vibrato, const std::function<Vec4(int, float
     return stations;
 }
 
-Vec2 CatmullRom(Vec2 before, Vec2 from, Vec2 to, Vec2 after, float t) {
-    const Vec2 square = 2.f * before - 5.f * from + 4.f * to - after;
-    const Vec2 cube = 3.f * (from - to) + after - before;
+Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
+    const Vec3 square = 2.f * before - 5.f * from + 4.f * to - after;
+    const Vec3 cube = 3.f * (from - to) + after - before;
     return from + 0.5f * t * (to - before + t * (square + t * cube));
 }
 
-Stations AlongPath(const std::vector<Vec2>& points, int stepsPerLeg) {
+Stations AlongPath(const std::vector<Vec3>& points, int stepsPerLeg) {
     Stations stations;
-    Vec2 last = points.front();
-    stations.Add({last, 0, 0}, 0);
+    Vec3 last = points.front();
+    stations.Add({last, 0}, 0);
     for (size_t leg = 0; leg + 1 < points.size(); ++leg) {
-        const Vec2 from = points[leg];
-        const Vec2 to = points[leg + 1];
-        const Vec2 before = leg > 0 ? points[leg - 1] : 2.f * from - to;
-        const Vec2 after = leg + 2 < points.size() ? points[leg + 2] : 2.f * to - from;
+        const Vec3 from = points[leg];
+        const Vec3 to = points[leg + 1];
+        const Vec3 before = leg > 0 ? points[leg - 1] : 2.f * from - to;
+        const Vec3 after = leg + 2 < points.size() ? points[leg + 2] : 2.f * to - from;
         for (int step = 1; step <= stepsPerLeg; ++step) {
             const float t = static_cast<float>(step) / stepsPerLeg;
-            const Vec2 point = step == stepsPerLeg ? to : CatmullRom(before, from, to, after, t);
-            stations.Add({point, 0, 0}, glm::distance(last, point));
+            const Vec3 point = step == stepsPerLeg ? to : CatmullRom(before, from, to, after, t);
+            stations.Add({point, 0}, glm::distance(last, point));
             last = point;
         }
     }
@@ -111,11 +111,16 @@ TweenShape Shapes::Shake(int vibrato, float randomness, bool fadesOut) {
 }
 
 TweenShape Shapes::Path(std::vector<Vec2> points, bool isCurved) {
-    constexpr int CURVE_STEPS = 20;
-    const auto layOut = [points = std::move(points), isCurved](const Way& way) {
-        std::vector<Vec2> all = points;
-        if (all.empty() || all.front() != Vec2(way.start)) all.insert(all.begin(), Vec2(way.start));
-        return AlongPath(all, isCurved ? CURVE_STEPS : 1);
+    std::vector<Vec3> flat;
+    for (const Vec2 point : points) flat.emplace_back(point, 0);
+    return Path(std::move(flat), isCurved, PATH_RESOLUTION);
+}
+
+TweenShape Shapes::Path(std::vector<Vec3> points, bool isCurved, int resolution) {
+    const auto layOut = [points = std::move(points), isCurved, resolution](const Way& way) {
+        std::vector<Vec3> all = points;
+        if (all.empty() || all.front() != Vec3(way.start)) all.insert(all.begin(), Vec3(way.start));
+        return AlongPath(all, isCurved ? std::max(1, resolution) : 1);
     };
     return Through(layOut, Ease::Linear);
 }

@@ -23,7 +23,11 @@ TweenShape Jump(float height, int count);
 TweenShape Punch(int vibrato, float elasticity);
 /// Jerks by up to `end` around the start value; each jerk is opposite to the last, give or take `randomness` degrees.
 TweenShape Shake(int vibrato, float randomness, bool fadesOut);
+/// Straight pieces into which a leg of a curved path is cut, for its even speed.
+constexpr int PATH_RESOLUTION = 20;
 /// From the start value through the points at an even speed, on a Catmull-Rom curve or in straight lines.
 TweenShape Path(std::vector<Vec2> points, bool isCurved);
+/// The same in three dimensions, with each leg of a curve cut into `resolution` pieces.
+TweenShape Path(std::vector<Vec3> points, bool isCurved, int resolution);
 
 }  // namespace Shapes

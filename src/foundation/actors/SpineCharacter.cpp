@@ -1,5 +1,7 @@
 #include "foundation/actors/SpineCharacter.h"
 
+namespace Tovan::Game {
+
 void SpineCharacter::PlayAni(std::string_view aniName, bool addIdle, std::string_view idleAniName, Action endCallback) {
     if (!addIdle) {
         _skelAni->SetAnimation(aniName, true);
@@ -14,3 +16,5 @@ void SpineCharacter::SetFrame(std::string_view aniName, float progress) {
         entry->SetTrackTime(entry->Duration() * progress);
     }
 }
+
+}  // namespace Tovan::Game

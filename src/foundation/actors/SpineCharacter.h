@@ -2,6 +2,8 @@
 
 #include "engine/skeleton/SkeletonView.h"
 
+namespace Tovan::Game {
+
 /// The base of actors that a skeleton draws. All its operations act on track 0.
 class SpineCharacter : public Component {
 protected:
@@ -22,3 +24,5 @@ protected:
 
     COMPONENT(SpineCharacter, _skelAni)
 };
+
+}  // namespace Tovan::Game

@@ -3,6 +3,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void ScalablePanel::Awake() {
     const float screenScale = Util::GetScreenScale().x;
     const float scale = std::min(screenScale, 1.f);

@@ -10,6 +10,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
 
+namespace Tovan {
+
 namespace {
 
 constexpr float KEEP_ALPHA = -1;
@@ -184,3 +186,5 @@ Ref<SceneObject> Extensions::Find(Ref<SceneObject> obj, std::string_view nameToF
     }
     return {};
 }
+
+}  // namespace Tovan

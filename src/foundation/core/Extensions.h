@@ -12,7 +12,7 @@ enum class ImageType;
 
 /// Small operations that every minigame uses. Fades and delayed calls are tweens: they stand still while the game
 /// is paused, and are dropped when all tweens are killed.
-namespace Extensions {
+namespace Tovan::Extensions {
 
 // Keyed sound, in the current language. A key or index that the table lacks logs an error.
 
@@ -73,4 +73,4 @@ Ref<SceneObject> CreateGageBar(Ref<SceneObject> obj, const std::vector<Asset<Spr
 /// The first descendant of that name, depth first and active or not; or else the first active object in the scene.
 Ref<SceneObject> Find(Ref<SceneObject> obj, std::string_view nameToFind, bool isSearchInChildren);
 
-}  // namespace Extensions
+}  // namespace Tovan::Extensions

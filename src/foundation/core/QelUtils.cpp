@@ -12,6 +12,11 @@
 #include "foundation/timing/TimerMbr.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+using namespace TovanQel;
+
+namespace TovanUtilsQel {
+
 Routine QelUtils::CDelayAction(float fDelayTime, Action action) {
     co_await Seconds(fDelayTime);
     action();
@@ -62,3 +67,5 @@ Ref<StockWatchMbr> QelUtils::GenerateStockWatchObj(std::string name, Ref<Transfo
 Ref<TovanObjectPool> QelUtils::GenerateObjectPool(Ref<Transform> parent, std::string name) {
     return SceneObject::Create(std::move(name), parent)->AddComponent<TovanObjectPool>();
 }
+
+}  // namespace TovanUtilsQel

@@ -4,12 +4,14 @@
 #include "engine/scene/Component.h"
 
 struct SoundScData;
+namespace TovanQel {
 class StockWatchMbr;
 class TimerMbr;
 class TovanObjectPool;
+}  // namespace TovanQel
 
 /// What minigames pace themselves with. The routines do nothing until a component starts them.
-namespace QelUtils {
+namespace TovanUtilsQel::QelUtils {
 
 Routine CDelayAction(float fDelayTime, Action action);
 
@@ -33,8 +35,8 @@ typename List::value_type SelectRandom(const List& list) {
 }
 
 // Each of these makes a child object that carries the component.
-Ref<TimerMbr> GenerateTimerObj(std::string name, Ref<Transform> parent);
-Ref<StockWatchMbr> GenerateStockWatchObj(std::string name, Ref<Transform> parent);
-Ref<TovanObjectPool> GenerateObjectPool(Ref<Transform> parent, std::string name = "objectPool");
+Ref<TovanQel::TimerMbr> GenerateTimerObj(std::string name, Ref<Transform> parent);
+Ref<TovanQel::StockWatchMbr> GenerateStockWatchObj(std::string name, Ref<Transform> parent);
+Ref<TovanQel::TovanObjectPool> GenerateObjectPool(Ref<Transform> parent, std::string name = "objectPool");
 
-}  // namespace QelUtils
+}  // namespace TovanUtilsQel::QelUtils

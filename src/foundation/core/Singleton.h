@@ -2,6 +2,8 @@
 
 #include "engine/scene/World.h"
 
+namespace Tovan {
+
 /// The base of a service that is found in the scene or else created on first use. A created one survives scene
 /// changes; one that a scene holds goes with that scene.
 template <class T>
@@ -20,3 +22,5 @@ public:
 private:
     inline static Ref<T> _instance;
 };
+
+}  // namespace Tovan

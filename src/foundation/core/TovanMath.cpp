@@ -1,5 +1,7 @@
 #include "foundation/core/TovanMath.h"
 
+namespace Tovan::Math {
+
 Vec2 TovanMath::AngleToVector(float angle) {
     return Rotated({1, 0}, angle);
 }
@@ -16,3 +18,5 @@ float TovanMath::ClockwiseAngle(Vec2 a, Vec2 b) {
     if (cross == 0) return dot < 0 ? 180 : 0;
     return Degrees(std::atan2(cross, dot));
 }
+
+}  // namespace Tovan::Math

@@ -3,7 +3,7 @@
 #include "engine/storage/Xml.h"
 #include "foundation/core/Singleton.h"
 
-class XMLManager : public Singleton<XMLManager> {
+class XMLManager : public Tovan::Singleton<XMLManager> {
 public:
     /// The root element of the packaged text "XML/" + `fileName`. One that is missing or malformed logs an error
     /// and gives an element without name, text or children.

@@ -4,6 +4,8 @@
 #include "foundation/effects/Particle.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr float FRAME_SECONDS = 0.05f;

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/SpriteView.h"
 
+namespace Tovan {
+
 /// A marker that invites a touch. It is unseen until it is activated.
 class Inducement : public Component {
 public:
@@ -18,3 +20,5 @@ protected:
 
     RECORD(Inducement, Activate, Deactivate)
 };
+
+}  // namespace Tovan

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Animate.h"
 
+namespace Tovan {
+
 namespace {
 
 constexpr float FADE_SECONDS = 1;
@@ -54,3 +56,5 @@ Routine Inducement01::Blink() {
         ShowImage();
     }
 }
+
+}  // namespace Tovan

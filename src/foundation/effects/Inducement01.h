@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "foundation/effects/Inducement.h"
 
+namespace Tovan {
+
 /// A marker that bobs up and down. Its picture belongs on a child, which it moves and switches off.
 class Inducement01 : public Inducement {
 public:
@@ -31,3 +33,5 @@ private:
 
     COMPONENT(Inducement01, _frequency, _distance, _autoDeactive, _deactiveTime, _activeTime, CheckDistance)
 };
+
+}  // namespace Tovan

@@ -2,6 +2,8 @@
 
 #include "engine/tween/Animate.h"
 
+namespace Tovan {
+
 void Inducement02::Activate() {
     if (seq) return;
     _renderer->color = Color::WHITE.WithAlpha(0);
@@ -12,3 +14,5 @@ void Inducement02::Deactivate() {
     _renderer->color = Color::WHITE.WithAlpha(0);
     seq.Kill();
 }
+
+}  // namespace Tovan

@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "foundation/effects/Inducement.h"
 
+namespace Tovan {
+
 /// A marker that fades in and out, a second each way.
 class Inducement02 : public Inducement {
 public:
@@ -15,3 +17,5 @@ private:
 
     COMPONENT(Inducement02)
 };
+
+}  // namespace Tovan

@@ -5,6 +5,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void TouchGuide::DragArrowActive(int sortingOrder, Vec2 position, float rotation, float delayTime) {
     if (_dragArrow) DragArrowDeactive();
 

@@ -11,6 +11,8 @@
 #include "foundation/effects/ClickEffect.h"
 #include "foundation/util/Util.h"
 
+namespace Tovan {
+
 namespace {
 
 /// A twinkle field has one sprite for each square of this side.
@@ -164,3 +166,5 @@ void TovanEffect::PopIn(Ref<Drawable> item) {
 void TovanEffect::ActiveDragEffect() {
     Instantiate(dragEffectPrefab);
 }
+
+}  // namespace Tovan

@@ -10,6 +10,8 @@ class Image;
 class Sprite;
 class SpriteView;
 
+namespace Tovan {
+
 /// The game's answers in pictures: stars for a success, twinkles for a finished stage, marks under the finger.
 /// Every effect removes itself. Positions are world points.
 ///
@@ -104,3 +106,5 @@ private:
 
     COMPONENT(TovanEffect, SetPressEnabled)
 };
+
+}  // namespace Tovan

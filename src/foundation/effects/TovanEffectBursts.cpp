@@ -9,6 +9,8 @@
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/util/Util.h"
 
+namespace Tovan {
+
 /// A burst whose particles fly straight outwards.
 struct TovanEffect::Spray {
     Asset<Sprite> sprite;
@@ -62,7 +64,7 @@ std::vector<Vec2> ShuffledCompass() {
 
 std::vector<Vec2> ShuffledClockFace() {
     std::vector<Vec2> directions;
-    for (int degrees = 0; degrees < 360; degrees += 30) directions.push_back(TovanMath::AngleToVector(degrees));
+    for (int degrees = 0; degrees < 360; degrees += 30) directions.push_back(Math::TovanMath::AngleToVector(degrees));
     Extensions::Shuffle(directions);
     return directions;
 }
@@ -191,3 +193,5 @@ Routine TovanEffect::PressBling(float lengthMultiply, float delayMultiply, std::
         co_await Seconds(delayMultiply * Stagger());
     }
 }
+
+}  // namespace Tovan

@@ -20,6 +20,8 @@ void MoveRecord(TouchInfo& record, const Touch& touch) {
 
 void InputController::Awake() {
     PersistentSingleton::Awake();
+    // Where there is no mouse, code that reads the mouse hears the primary finger.
+    Input::SetMouseSimulatedFromTouches(true);
     if (!Input::IsMousePresent()) return;
 
     _cursor = std::make_shared<MouseCursorInfo>();

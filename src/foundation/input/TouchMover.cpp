@@ -4,6 +4,8 @@
 #include "engine/ui/Ui.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void TouchMover::SetInit() {
     _isInit = true;
     onTouchBeganCondition = onTouchMovedCondition = onTouchEndCondition = {};

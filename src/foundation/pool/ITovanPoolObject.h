@@ -1,5 +1,7 @@
 #pragma once
 
+namespace TovanQel {
+
 /// Implemented by a component of every item of a `TovanObjectPool`. The item keeps `IsUse` true itself.
 class ITovanPoolObject {
 public:
@@ -14,3 +16,5 @@ public:
 protected:
     ~ITovanPoolObject() = default;
 };
+
+}  // namespace TovanQel

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 
+namespace TovanQel {
+
 Ref<TovanObjectPool> TovanObjectPool::Init(Ref<SceneObject> poolObject, Ref<Transform> parent, int maxSize) {
     _poolObjPrf = poolObject;
     _poolObjParent = parent;
@@ -29,3 +31,5 @@ Ref<ITovanPoolObject> TovanObjectPool::ShowPoolObject() {
     Log::Warning("오브젝트 풀 사이즈를 늘려 주세요.");
     return {};
 }
+
+}  // namespace TovanQel

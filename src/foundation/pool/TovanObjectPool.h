@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/pool/ITovanPoolObject.h"
 
+namespace TovanQel {
+
 /// A fixed number of copies of one item, made before play and used over and over.
 class TovanObjectPool : public Component {
 public:
@@ -20,3 +22,5 @@ private:
 
     COMPONENT(TovanObjectPool)
 };
+
+}  // namespace TovanQel

@@ -3,6 +3,8 @@
 #include "engine/core/Resources.h"
 #include "foundation/sound/SoundManager.h"
 
+namespace Tovan {
+
 std::vector<SoundController::CommonSoundInfo> SoundController::list;
 bool SoundController::isDirty = true;
 const RunState SoundController::STATE(list, isDirty);
@@ -22,3 +24,5 @@ Asset<AudioClip> SoundController::GetCommonSound(CommonSound type) {
 int SoundController::PlayCommonSound(CommonSound type, float delay, bool isLoop) {
     return SoundManager::instance()->PlayEffect(GetCommonSound(type), delay, isLoop, 1, 0, true, /*isButton=*/true);
 }
+
+}  // namespace Tovan

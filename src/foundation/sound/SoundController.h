@@ -6,6 +6,8 @@
 #include "engine/core/Asset.h"
 #include "engine/core/RunState.h"
 
+namespace Tovan {
+
 /// Each name is also the packaged path of its clip.
 enum class CommonSound { eff_btn, eff_click, eff_fail, eff_stickerbar, eff_stickertouch, eff_success, eff_twinkle };
 
@@ -27,3 +29,5 @@ private:
     static bool isDirty;
     static const RunState STATE;
 };
+
+}  // namespace Tovan

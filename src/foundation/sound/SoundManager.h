@@ -10,7 +10,7 @@ enum class StartVolume { Normal, FadeIn };
 
 /// Plays any number of effects and one looping background track, all of which survive scene changes.
 /// Each sound is a child object; see `SoundTag`.
-class SoundManager : public Singleton<SoundManager> {
+class SoundManager : public Tovan::Singleton<SoundManager> {
 public:
     /// What a play gives when it plays nothing. Stopping it is harmless.
     static constexpr int NO_SOUND = -1;

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void EffectTester::NextColor() {
     using Tint = TovanEffect::EffectColorType;
     color = color == Tint::Gray ? Tint::None : static_cast<Tint>(static_cast<int>(color) + 1);

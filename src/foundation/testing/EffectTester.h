@@ -11,14 +11,14 @@ public:
 private:
     static constexpr int EFFECT_CNT = 6;
 
-    void Awake() override { _effects = TovanEffect::instance(); }
+    void Awake() override { _effects = Tovan::TovanEffect::instance(); }
     void Update() override;
     void ShowCurrentEffect() const;
 
-    Ref<TovanEffect> _effects;
+    Ref<Tovan::TovanEffect> _effects;
     int _curEffectIndex = 0;
     /// For the star burst.
-    TovanEffect::EffectColorType color = TovanEffect::EffectColorType::None;
+    Tovan::TovanEffect::EffectColorType color = Tovan::TovanEffect::EffectColorType::None;
 
     COMPONENT(EffectTester, _curEffectIndex, color, NextEffect, NextColor)
 };

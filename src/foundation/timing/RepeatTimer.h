@@ -2,6 +2,8 @@
 
 #include "foundation/timing/Timer.h"
 
+namespace Tovan {
+
 /// Calls its action after `time` seconds and then every `repeatTime` seconds.
 class RepeatTimer : public Timer {
 public:
@@ -23,3 +25,5 @@ private:
     float time;
     float repeatTime;
 };
+
+}  // namespace Tovan

@@ -2,6 +2,8 @@
 
 #include "engine/core/Callback.h"
 
+namespace TovanQel {
+
 /// A call that a `StockWatchMbr` makes once, or again and again.
 class StockWatchEvent {
 public:
@@ -32,3 +34,5 @@ private:
     Action m_callback;
     float m_fPrevActionTime = 0;
 };
+
+}  // namespace TovanQel

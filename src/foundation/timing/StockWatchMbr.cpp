@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+namespace TovanQel {
+
 Ref<StockWatchMbr> StockWatchMbr::StartStockWatch() {
     m_bStart = true;
     return this;
@@ -38,3 +40,5 @@ void StockWatchMbr::PlayDue(Events& events, std::string_view logLine) {
         event.PlayAction();
     }
 }
+
+}  // namespace TovanQel

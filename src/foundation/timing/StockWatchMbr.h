@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/timing/StockWatchEvent.h"
 
+namespace TovanQel {
+
 /// A stopwatch on game time, with which a minigame measures how long the child has not touched.
 class StockWatchMbr : public Component {
 public:
@@ -34,3 +36,5 @@ private:
 
     COMPONENT(StockWatchMbr)
 };
+
+}  // namespace TovanQel

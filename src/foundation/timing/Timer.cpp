@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "foundation/timing/TimerController.h"
 
+namespace Tovan {
+
 void Timer::StartTimer() {
     ResetTimer();
     ResumeTimer();
@@ -30,3 +32,5 @@ void Timer::Complete() {
     StopTimer();
     _action();
 }
+
+}  // namespace Tovan

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace Tovan {
+
 /// A countdown on game time. It runs for as long as both it and its target exist, so keep it in a field.
 class Timer : public Object {
 public:
@@ -32,3 +34,5 @@ protected:
 private:
     float _curTime = 0;
 };
+
+}  // namespace Tovan

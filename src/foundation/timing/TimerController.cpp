@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Tovan {
+
 bool TimerController::Holds(Ref<Timer> timer) const {
     return std::ranges::find(timers, timer) != timers.end();
 }
@@ -21,3 +23,5 @@ void TimerController::Update() {
         if (timer && Holds(timer)) timer->Tick();
     }
 }
+
+}  // namespace Tovan

@@ -3,6 +3,8 @@
 #include "foundation/core/Singleton.h"
 #include "foundation/timing/Timer.h"
 
+namespace Tovan {
+
 /// Ticks the running timers, the newest first.
 class TimerController : public Singleton<TimerController> {
 public:
@@ -18,3 +20,5 @@ private:
 
     COMPONENT(TimerController)
 };
+
+}  // namespace Tovan

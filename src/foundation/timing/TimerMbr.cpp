@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+namespace TovanQel {
+
 Ref<TimerMbr> TimerMbr::Init() {
     _currentAcquiredTime = 0;
     return this;
@@ -45,3 +47,5 @@ void TimerMbr::Update() {
     OnIntervalAction(CurrentAcquiredTime(), CurIntervalIndex());
     DrawPeriod();
 }
+
+}  // namespace TovanQel

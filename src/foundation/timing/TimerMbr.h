@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace TovanQel {
+
 /// The clock of a spawner: fires every so many seconds of game time, give or take, and at most once a frame.
 ///
 /// The start delay and the first period both count from the timer's **creation**, so one that is armed late fires
@@ -50,3 +52,5 @@ private:
 
     COMPONENT(TimerMbr)
 };
+
+}  // namespace TovanQel

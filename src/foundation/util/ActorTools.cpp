@@ -11,6 +11,8 @@
 #include "foundation/data/ParseNumber.h"
 #include "foundation/sound/SoundManager.h"
 
+namespace Tovan {
+
 namespace {
 
 constexpr int NO_ANIMATION = -1;
@@ -92,3 +94,5 @@ Sequence ActorTools::Shake(const std::vector<Ref<Transform>>& targets, float sha
     for (float time = 0; time < shakeDuration; time += stepTime) shake.Call(step).Wait(stepTime);
     return setOriginPos ? shake.Call(putBack) : shake;
 }
+
+}  // namespace Tovan

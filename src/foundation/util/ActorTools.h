@@ -9,6 +9,8 @@ class SkeletonView;
 class SpriteView;
 class TrackEntry;
 
+namespace Tovan {
+
 /// `Util`'s operations on scene objects and skeletons.
 class ActorTools {
 public:
@@ -32,3 +34,5 @@ public:
     static Sequence Shake(const std::vector<Ref<Transform>>& targets, float shakeAmount = 100, float shakeDuration = 1,
                           bool isShakeWith = true, bool setOriginPos = true);
 };
+
+}  // namespace Tovan

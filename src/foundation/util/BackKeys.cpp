@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 
+namespace Tovan {
+
 void BackKeys::AddBackKeyFunction(Ref<SceneObject> origin, Action function) {
     backKeys.push_back({origin, std::move(function)});
 }
@@ -16,3 +18,5 @@ void BackKeys::PollBackKey() {
     std::erase_if(backKeys, [](const BackKeyConfiguration& entry) { return entry.action.GetOwner().IsGone(); });
     if (!backKeys.empty()) backKeys.back().action();
 }
+
+}  // namespace Tovan

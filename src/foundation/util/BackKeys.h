@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace Tovan {
+
 /// `Util`'s stack of back-key actions: the newest runs when the key is released.
 class BackKeys {
 public:
@@ -20,3 +22,5 @@ private:
 
     std::vector<BackKeyConfiguration> backKeys;
 };
+
+}  // namespace Tovan

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "foundation/util/Util.h"
 
+namespace Tovan {
+
 Ref<Image> Blind::GetImage() {
     if (_blackImage) return _blackImage;
     // Without a parent the blind stands at the top of the scene, where it still does its job.
@@ -48,3 +50,5 @@ void Blind::Advance(float seconds) {
     _isFading = false;
     std::exchange(_action, {})();
 }
+
+}  // namespace Tovan

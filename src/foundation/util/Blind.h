@@ -5,6 +5,8 @@
 
 class Image;
 
+namespace Tovan {
+
 /// The black cover behind `Util`'s fades. Its picture belongs to the current scene, and is made on first use.
 /// A fade is no tween: killing every tween, as some minigames do at their end, must not leave the screen half dark
 /// or drop what was to follow the fade. `Util` moves it on each frame, in game time.
@@ -34,3 +36,5 @@ private:
     float _elapsed = 0;
     Action _action;
 };
+
+}  // namespace Tovan

@@ -2,6 +2,8 @@
 
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void FadeObjParent::Awake() {
     Util::instance()->SetFadeParent(object);
 }

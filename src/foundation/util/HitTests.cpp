@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+namespace Tovan {
+
 bool HitTests::IsInside(Vec2 pos, Ref<RectTransform> rect) {
     const Vec2 center = rect->object->Position();
     const Vec2 toRightBottom = rect->Size() * Vec2(0.5f, -0.5f);
@@ -23,3 +25,5 @@ bool HitTests::IsInside(Vec2 pos, std::span<const Vec2> polygon) {
     }
     return isInside;
 }
+
+}  // namespace Tovan

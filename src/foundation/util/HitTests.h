@@ -7,6 +7,8 @@
 
 class RectTransform;
 
+namespace Tovan {
+
 /// `Util`'s point tests. Left and bottom edges are inside, right and top edges outside.
 class HitTests {
 public:
@@ -17,3 +19,5 @@ public:
     /// By the even-odd rule.
     static bool IsInside(Vec2 pos, std::span<const Vec2> polygon);
 };
+
+}  // namespace Tovan

@@ -10,6 +10,8 @@
 #include "foundation/core/TovanPlayerPrefsKeys.h"
 #include "foundation/data/ParseNumber.h"
 
+namespace Tovan {
+
 namespace {
 
 using Keys = TovanPlayerPrefsKeys;
@@ -80,3 +82,5 @@ void PlayTime::ResumePlayTime() {
     lastResumeTime = Time::RealNow();
     applicationPausedTimeAccumulately += lastResumeTime - lastPauseTime;
 }
+
+}  // namespace Tovan

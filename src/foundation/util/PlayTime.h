@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Tovan {
+
 /// `Util`'s records of how long the game has been played, in real seconds. A stored time that does not parse counts
 /// as absent.
 class PlayTime {
@@ -34,3 +36,5 @@ private:
     double lastResumeTime = 0;
     double applicationPausedTimeAccumulately = 0;
 };
+
+}  // namespace Tovan

@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/graphics/Sprite.h"
 
+namespace Tovan {
+
 namespace {
 
 /// Of the pixels that a window touches.
@@ -61,3 +63,5 @@ Asset<Texture> TextureTools::get_texture(const std::string& path) {
     const std::optional<std::string> bytes = ReadFile(path);
     return bytes ? Texture::Decode(*bytes) : nullptr;
 }
+
+}  // namespace Tovan

@@ -6,6 +6,8 @@
 class Sprite;
 class Texture;
 
+namespace Tovan {
+
 /// `Util`'s operations on textures and picture files.
 class TextureTools {
 public:
@@ -24,3 +26,5 @@ public:
     /// From a PNG or JPEG file; none if that is missing or broken.
     static Asset<Texture> get_texture(const std::string& path);
 };
+
+}  // namespace Tovan

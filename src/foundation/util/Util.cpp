@@ -12,6 +12,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/web/TovanWebTextureCache.h"
 
+namespace Tovan {
+
 void Util::Awake() {
     BeginPlayTime();
     const std::string stored = Preferences::GetString(TovanPlayerPrefsKeys::isKorean);
@@ -109,3 +111,5 @@ void Util::DownloadSprite(std::string url, Callback<Asset<Sprite>> downloadResul
     };
     DownloadTexture(url, {this, fetchSprite});
 }
+
+}  // namespace Tovan

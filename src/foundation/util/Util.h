@@ -13,6 +13,8 @@
 
 class Camera;
 
+namespace Tovan {
+
 /// What the whole game shares: language, pause, screen fades and the touch position. Its bases add the play-time
 /// records, the back key's stack, and tools for hit tests, actors and textures.
 class Util : public Singleton<Util>,
@@ -108,3 +110,5 @@ private:
 
     COMPONENT(Util)
 };
+
+}  // namespace Tovan

@@ -5,7 +5,7 @@
 #include "foundation/web/WebTextures.h"
 
 /// The cache behind `Util::DownloadTexture` and `Util::DownloadSprite`.
-class TovanWebTextureCache : public Singleton<TovanWebTextureCache> {
+class TovanWebTextureCache : public Tovan::Singleton<TovanWebTextureCache> {
 public:
     /// With whether it was answered without a download, and the picture or none.
     using TextureCallback = Callback<bool, Asset<Texture>>;

@@ -5,6 +5,8 @@
 #include "foundation/sound/SoundController.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr float PRESSED_SCALE = 0.9f;

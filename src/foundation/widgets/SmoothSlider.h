@@ -10,9 +10,12 @@ public:
     /// Holds each charge to its own end value, so that one still running holds back a later one.
     bool check = true;
 
+    /// How long a step of a minigame's gauge takes, in seconds.
+    static constexpr float STEP_SECONDS = 0.3f;
+
     /// Moves the value by `addTo` over `time` seconds, the first frame's share at once. Charges may overlap; all of
     /// them stop when the gauge gets full or empty. A gain is ignored while it is full.
-    void AddProgress(float addTo, float time = 0.3f);
+    void AddProgress(float addTo, float time = STEP_SECONDS);
     bool IsFullCharged() const { return Value() == GetSlider()->maxValue; }
     float GetChargedRatio() const { return Value() / GetSlider()->maxValue; }
     void ResetValue() { SetValue(0); }

@@ -2,6 +2,8 @@
 
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void UpdateSpriteByLanguage::OnEnable() {
     imgage->sprite = Util::instance()->isKorean() ? korSpr : engSpr;
 }

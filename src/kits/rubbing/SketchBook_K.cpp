@@ -8,6 +8,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr float SOUND_CHECK_INTERVAL = 0.1f;

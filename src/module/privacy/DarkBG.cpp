@@ -5,6 +5,8 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr float DIM_ALPHA = 0.6f;

@@ -6,6 +6,8 @@
 #include "foundation/util/Util.h"
 #include "module/privacy/DarkBG.h"
 
+using namespace Tovan;
+
 namespace {
 
 /// How far from a button's middle a press still counts.

@@ -26,7 +26,7 @@ std::nullptr_t Failure(std::string_view reason) {
 
 }  // namespace
 
-const std::string& ServerManager::SERVER() {
+const std::string& ServerManager::REAL_SERVER() {
     return Addresses::server;
 }
 

@@ -27,8 +27,9 @@ public:
     int VersionCode = 0;
     Action AllOrderedResponseDone;
 
-    /// The base address; empty when the game plays offline.
-    static const std::string& SERVER();
+    /// The base address, whose host and port are a setting (`Addresses::server`); empty when the game plays offline.
+    static const std::string& REAL_SERVER();
+    static const std::string& SERVER() { return REAL_SERVER(); }
     static const char* OS() { return "android"; }
     static const std::string& PackageName();
     static const std::string& AppVersion();

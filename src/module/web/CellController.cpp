@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr float PRESS_SECONDS = 0.2f;

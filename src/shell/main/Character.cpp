@@ -5,6 +5,8 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void Character::Init() {
     _isTouchEnable = false;
     _isTouchRectIn = false;

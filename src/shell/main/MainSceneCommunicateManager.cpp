@@ -20,6 +20,8 @@
 #include "shell/main/MainSceneGameManager.h"
 #include "shell/startup/LoadingSpriteChanger.h"
 
+using namespace Tovan;
+
 bool MainSceneCommunicateManager::_firstStarted = false;
 bool MainSceneCommunicateManager::_languageChanged = false;
 bool MainSceneCommunicateManager::isPopupState = false;

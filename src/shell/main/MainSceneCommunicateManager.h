@@ -113,9 +113,9 @@ private:
     void FollowNotice();
     void HideNotice();
     /// Shows the notice panel with its picture and texts, growing in. Its button shows a bag when it leads to a store,
-    /// and an arrow when it opens a page.
+    /// and an arrow when it opens a page. Its two buttons answer with `close` and `action` once it has grown in.
     void OpenNoticePanel(const Asset<Texture>& picture, const std::string& text, const std::string& confirm,
-                         bool isStore);
+                         bool isStore, std::function<void()> close, std::function<void()> action);
     void More_call() { StartRoutine(MoreAppRoutine()); }
     void Youtube_call() { StartRoutine(YoutubeRoutine()); }
     Routine MoreAppRoutine();

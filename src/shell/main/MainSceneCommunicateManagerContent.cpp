@@ -22,6 +22,8 @@
 #include "shell/main/MainSceneCommunicateManager.h"
 #include "shell/startup/LoadingSpriteChanger.h"
 
+using namespace Tovan;
+
 namespace {
 
 using Tovan::Module::Native::NativeManager;
@@ -272,11 +274,10 @@ Routine MainSceneCommunicateManager::Show_popup() {
 void MainSceneCommunicateManager::ShowNotice(int index, const Asset<Texture>& picture) {
     const StructInfo::Event_Info& notice = _eventInfoList[index];
     ServerManager::Instance()->LogEventRequest(notice.event_name, "show");
-    OpenNoticePanel(picture, "", notice.btn_text, false);
     _shownNotice = index;
-    const Ref<SceneObject> layer = noticePanel->Find("layer");
-    ClickOf(layer->Child(NOTICE_CLOSE)).Listen(this, [this, index] { AnswerNotice(index, false); });
-    ClickOf(layer->Child(NOTICE_ACTION)).Listen(this, [this, index] { AnswerNotice(index, true); });
+    OpenNoticePanel(
+        picture, "", notice.btn_text, false, [this, index] { AnswerNotice(index, false); },
+        [this, index] { AnswerNotice(index, true); });
 }
 
 void MainSceneCommunicateManager::AnswerNotice(int index, bool isFollowed) {
@@ -311,12 +312,9 @@ Asset<Texture> MainSceneCommunicateManager::DueHouseAd() const {
 void MainSceneCommunicateManager::ShowHouseAd(const Asset<Texture>& picture) {
     ServerManager::Instance()->LogShowRequest(0, 0, 0, 1, _popupinfo->packageName);
     const bool isKorean = Util::instance()->isKorean();
-    OpenNoticePanel(picture, _popupinfo->text, isKorean ? "앱스토어 가기" : "Go to Store", true);
-    const Ref<SceneObject> layer = noticePanel->Find("layer");
-    ClickOf(layer->Child(NOTICE_CLOSE)).Listen(this, [this] { popup_call(false); });
-    ClickOf(layer->Child(NOTICE_ACTION)).Listen(this, [this] {
-        ParentGateCall(static_cast<int>(ParentGate_Callback::ShowAppPage));
-    });
+    OpenNoticePanel(
+        picture, _popupinfo->text, isKorean ? "앱스토어 가기" : "Go to Store", true, [this] { popup_call(false); },
+        [this] { ParentGateCall(static_cast<int>(ParentGate_Callback::ShowAppPage)); });
 }
 
 void MainSceneCommunicateManager::popup_call(bool is_click) {
@@ -334,10 +332,11 @@ void MainSceneCommunicateManager::HideNotice() {
 }
 
 void MainSceneCommunicateManager::OpenNoticePanel(const Asset<Texture>& picture, const std::string& text,
-                                                  const std::string& confirm, bool isStore) {
+                                                  const std::string& confirm, bool isStore, std::function<void()> close,
+                                                  std::function<void()> action) {
     noticePanel->SetActive(true);
     const Ref<SceneObject> layer = noticePanel->Find("layer");
-    // A tap meant for the last notice must not answer this one.
+    // A tap meant for the last notice, or one made while this one grows in, must not answer it.
     ClickOf(layer->Child(NOTICE_CLOSE)).Clear();
     ClickOf(layer->Child(NOTICE_ACTION)).Clear();
 
@@ -356,7 +355,10 @@ void MainSceneCommunicateManager::OpenNoticePanel(const Asset<Texture>& picture,
     layer->Child(NOTICE_TEXT)->GetComponent<Text>()->SetText(text);
     noticeConfirm->SetText(confirm);
     layer->SetLocalScale(NOTICE_START_SCALE);
-    Animate(layer).Scale(1).Over(NOTICE_GROW_SECONDS, Ease::OutBack);
+    Animate(layer).Scale(1).Over(NOTICE_GROW_SECONDS, Ease::OutBack).OnComplete(this, [this, layer, close, action] {
+        ClickOf(layer->Child(NOTICE_CLOSE)).Listen(this, close);
+        ClickOf(layer->Child(NOTICE_ACTION)).Listen(this, action);
+    });
 }
 
 Routine MainSceneCommunicateManager::MoreAppRoutine() {

@@ -27,6 +27,8 @@
 #include "shell/SceneController.h"
 #include "shell/main/MainSceneCommunicateManager.h"
 
+using namespace Tovan;
+
 Constants::DinosaurType MainSceneGameManager::EcurrentDinosaurName = Constants::DinosaurType::Carnotaurus;
 int MainSceneGameManager::beforeIdx = 0;
 std::vector<Vec2> MainSceneGameManager::_savedPosition;

@@ -11,6 +11,8 @@
 #include "foundation/util/Util.h"
 #include "shell/main/MainSceneGameManager.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr int PLATE_ORDER = 10;

@@ -8,6 +8,8 @@
 #include "foundation/util/Util.h"
 #include "shell/main/MainSceneGameManager.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr float FADE_IN_SECONDS = 1;

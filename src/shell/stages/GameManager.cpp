@@ -13,6 +13,8 @@
 #include "shell/SceneController.h"
 #include "shell/main/MainSceneGameManager.h"
 
+using namespace Tovan;
+
 namespace {
 
 void ResetClocks() {

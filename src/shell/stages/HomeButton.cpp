@@ -6,6 +6,8 @@
 #include "foundation/util/Util.h"
 #include "shell/SceneController.h"
 
+using namespace Tovan;
+
 void HomeButton::Awake() {
     SelectPanel->SetActive(false);
     homebutton->onRectInTouchClick.Listen(this, &HomeButton::HomeButtonClick);

@@ -5,6 +5,8 @@
 #include "foundation/timing/StockWatchMbr.h"
 #include "shell/stages/Minigame.h"
 
+using namespace TovanUtilsQel;
+
 namespace {
 
 constexpr float SECONDS_BETWEEN_LINES = 8;

@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 
 class Minigame;
+namespace TovanQel {
 class StockWatchMbr;
+}
 
 /// Helps a child who has stopped touching. Its two halves are independent, since games differ in which touch
 /// restarts the watch and which silences the voice. Both do nothing once the game is ending.
@@ -27,7 +29,7 @@ private:
     Routine AwaitIdleness();
 
     Minigame& _game;
-    Ref<StockWatchMbr> _stockWatch;
+    Ref<TovanQel::StockWatchMbr> _stockWatch;
     float _limit = 0;
     Action _onIdle;
     RoutineHandle _watching;

@@ -8,6 +8,8 @@
 #include "foundation/util/Util.h"
 #include "shell/main/MainSceneGameManager.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr Vec2 SCREEN_STEP{Util::RESOLUTION_WIDTH, 0};

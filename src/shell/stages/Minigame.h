@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/sound/SoundScData.h"
 #include "shell/stages/IdleHint.h"
 
@@ -9,6 +11,16 @@ struct UserInputEventData;
 /// island's manager activates it, as it starts to slide in. It keeps running while it slides out and is then
 /// destroyed, so all that it makes must hang under its object.
 ///
+/// A game begins with `Open`, which states its music, its controls, its lines and its idle watch by key and time,
+/// and says what a child who has stopped touching gets in `ShowIdleHint`:
+///
+///     void Feeding::Start() {
+///         Open({.controls = {gauge->object}, .controlsAt = 1,
+///               .steps = {{1, {this, &Feeding::BeginPlay}}},
+///               .lines = {{"narr_enter", 2}},
+///               .idle = {{.at = 1, .seconds = 10}}});
+///     }
+///     void Feeding::ShowIdleHint() { carno->PlaySad(); idleHint.Speak(); }
 ///     void Feeding::Eat() {
 ///         idleHint.StopSpeaking();
 ///         idleHint.Watch(IDLE_SECONDS, {this, &Feeding::Beg});
@@ -38,6 +50,49 @@ public:
     bool IsCleared() const { return _isCleared; }
 
 protected:
+    /// A game's own step of its opening.
+    struct Step {
+        /// Seconds of game time from the start.
+        float at;
+        Action action;
+    };
+    /// A line of the opening, said at a time of its own or after the one before it.
+    struct Line {
+        std::string key;
+        /// Seconds of game time from the start; or, after `afterPrevious`, ignored.
+        float at = 0;
+        /// Seconds of real time between the end of the line before and this one, when it follows it.
+        std::optional<float> afterPrevious;
+    };
+    struct IdleWatch {
+        /// Seconds of game time from the start at which the watch begins.
+        float at;
+        /// Seconds without a relevant touch before `ShowIdleHint`.
+        float seconds;
+    };
+    /// What a game does as it begins, in the order of the times. At one time the controls fade in first, then the
+    /// game's steps run in their order, then the watch begins and then a line is said.
+    struct Opening {
+        /// The key of the looping music in `soundScData`, started at once.
+        std::string music = "bgm";
+        /// The gauge and the buttons, activated and faded in together at `controlsAt`.
+        std::vector<Ref<SceneObject>> controls;
+        float controlsAt = 1;
+        float controlsFadeSeconds = 1;
+        std::vector<Step> steps;
+        std::vector<Line> lines;
+        /// Once the last line has been said to its end.
+        Action onNarrated;
+        /// None for a game that stops for the child of itself, and says so in `ShowIdleHint`.
+        std::optional<IdleWatch> idle;
+    };
+
+    /// Starts the music and the opening's routine; called from the game's `Start`.
+    void Open(Opening opening);
+    /// Called once each time the idle watch of the opening runs out. A game shows the gesture that works, beside
+    /// what it points at, and says `idleHint.Speak()`; its next relevant touch ends the hint and restarts the watch.
+    virtual void ShowIdleHint() = 0;
+
     /// Ends the idle hint for good and starts `ending`, which finishes with `Clear`. Later calls do nothing.
     void StartEnding(Routine ending);
 
@@ -53,6 +108,8 @@ protected:
 
 private:
     void StopPlaying();
+    Routine RunOpening(Opening opening);
+    Routine Narrate(std::vector<Line> lines, Action onNarrated);
 
     bool _isEnding = false;
     bool _isCleared = false;

@@ -10,6 +10,8 @@
 #include "shell/SceneController.h"
 #include "shell/main/MainSceneCommunicateManager.h"
 
+using namespace Tovan;
+
 namespace {
 
 void Label(Ref<CustomButton> button, Util::POPUP_COMMON label) {
@@ -34,12 +36,14 @@ void PopUpPanel::SetVisible() {
     Util::instance()->PauseAll();
     Log::Info("pasu!!!{}", Time::Scale());
     ShowChildren(true);
+    onShown();
 }
 
 void PopUpPanel::SetNoVisible() {
     // This resumes the effects and the music too; what the player has muted stays silent.
     Util::instance()->ResumeAll();
     ShowChildren(false);
+    onHidden();
 }
 
 void PopUpPanel::ShowingPopUpChange() {

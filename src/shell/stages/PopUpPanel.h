@@ -13,6 +13,9 @@ public:
     /// Raised after the panel has hidden itself.
     Event<> onNoButtonDown;
     bool isShowingPopUp = false;
+    /// Raised once the panel shows, and once it has hidden, for what plays on outside the game's time: a song.
+    Event<> onShown;
+    Event<> onHidden;
 
     void SetVisible();
     void SetNoVisible();
@@ -32,6 +35,6 @@ private:
 
     bool _isLoadScene = false;
 
-    COMPONENT(PopUpPanel, yesButton, noButton, onYesButtonDown, onNoButtonDown, SetVisible, SetNoVisible,
-              ShowingPopUpChange, LoadMainScene, ApplicationQuit, PlayButtonSound)
+    COMPONENT(PopUpPanel, yesButton, noButton, onYesButtonDown, onNoButtonDown, onShown, onHidden, SetVisible,
+              SetNoVisible, ShowingPopUpChange, LoadMainScene, ApplicationQuit, PlayButtonSound)
 };

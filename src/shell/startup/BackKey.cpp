@@ -2,6 +2,8 @@
 
 #include "foundation/util/Util.h"
 
+using namespace Tovan;
+
 void BackKey::OnEnable() {
     Util::instance()->AddBackKeyFunction(object, {this, [this] { action(); }});
 }

@@ -2,6 +2,8 @@
 
 #include "foundation/core/Extensions.h"
 
+using namespace Tovan;
+
 Routine Greeting::Greet() {
     if (!music.empty()) Extensions::PlaySoundBackgroundOrNull(sounds, music);
     co_await Seconds(lineDelay);

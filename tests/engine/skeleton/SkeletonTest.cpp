@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Content.h"
+#include "playtest/harness/BuildPaths.h"
 
 SkeletonTest::SkeletonTest() {
     sources.Write("animal.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-200 -200 400 200">
@@ -45,8 +46,8 @@ moves:
 
 std::string SkeletonTest::Bake(std::string_view yaml) {
     sources.Write("test.skeleton.yaml", yaml);
-    const int status = std::system(fmt::format("'{0}' --content '{1}' --output '{2}' >'{2}/log' 2>&1", BAKE_PROGRAM,
-                                               sources.Path(), contentFolder.Path())
+    const int status = std::system(fmt::format("'{0}' --content '{1}' --output '{2}' >'{2}/log' 2>&1",
+                                               BuildPaths::BakeProgram(), sources.Path(), contentFolder.Path())
                                        .c_str());
     return status == 0 ? "" : "failed: " + Content::Read("log");
 }

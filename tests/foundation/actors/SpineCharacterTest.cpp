@@ -5,7 +5,11 @@
 #include "foundation/actors/SpineCharacter.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/util/Util.h"
+#include "playtest/harness/BuildPaths.h"
 #include "support/EngineTest.h"
+
+using namespace Tovan;
+using namespace Tovan::Game;
 
 namespace {
 
@@ -75,8 +79,8 @@ moves:
   roll: {length: 1, body: {rotate: 90}}
 )");
     sources.Write("pebble.skeleton.yaml", "rig: pebble\nanimations:\n  rolling: roll\n  \"0\": rest\n");
-    ASSERT_EQ(std::system(fmt::format("'{}' --content '{}' --output '{}' >/dev/null 2>&1", BAKE_PROGRAM, sources.Path(),
-                                      contentFolder.Path())
+    ASSERT_EQ(std::system(fmt::format("'{}' --content '{}' --output '{}' >/dev/null 2>&1", BuildPaths::BakeProgram(),
+                                      sources.Path(), contentFolder.Path())
                               .c_str()),
               0);
     const Ref<SkeletonView> pebble = Util::CreateSpineAniObj(Assets::Load<SkeletonData>("pebble"));

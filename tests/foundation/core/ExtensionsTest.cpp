@@ -8,6 +8,9 @@
 #include "foundation/core/QelUtils.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 namespace {
 
 class ExtensionsTest : public EngineTest {

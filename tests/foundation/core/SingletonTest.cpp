@@ -2,6 +2,8 @@
 #include "foundation/core/Singleton.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace probes {
 
 class Lazy : public Singleton<Lazy> {

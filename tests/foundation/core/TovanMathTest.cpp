@@ -2,6 +2,8 @@
 
 #include "foundation/core/TovanMath.h"
 
+using namespace Tovan::Math;
+
 TEST(TovanMathTest, AnglesAndVectorsConvertBothWays) {
     for (const float angle : {0.f, 30.f, 90.f, 179.f, 270.f, 359.f}) {
         EXPECT_NEAR(TovanMath::VectorToAngle(TovanMath::AngleToVector(angle) * 7.f), angle, 1e-3);

@@ -4,6 +4,8 @@
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 using HintTest = EngineTest;

@@ -9,6 +9,8 @@
 #include "foundation/effects/TovanEffect.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 using Edge = TovanEffect::EffectColorType;

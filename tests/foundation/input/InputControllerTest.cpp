@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "foundation/input/InputController.h"
 #include "support/EngineTest.h"
@@ -106,6 +107,31 @@ TEST_F(InputControllerTest, AMouseButtonHoldsThenDragsAndStartsAfreshWithTheNext
     Send(InputEvent::Wheel(2));
     Step();
     EXPECT_EQ(zoom, 2);
+}
+
+TEST_F(InputControllerTest, WithoutAMouseThePrimaryFingerIsAlsoTheLeftButton) {
+    using E = InputEvent;
+    ASSERT_TRUE(Input::IsMouseSimulatedFromTouches());
+    InputSystem::Get().isMousePresent = false;
+    Send(E::FingerDown(7, {200, 100}));
+    EXPECT_TRUE(Input::MouseButtonWentDown(MouseButton::Left));
+    EXPECT_EQ(Input::MousePosition(), Vec2(200, 100));
+    Send(E::FingerDown(8, {600, 100}));
+    Send(E::FingerMove(7, {220, 100}));
+    EXPECT_TRUE(Input::IsMouseButtonHeld(MouseButton::Left));
+    EXPECT_FALSE(Input::IsMouseButtonHeld(MouseButton::Right));
+    EXPECT_EQ(Input::MousePosition(), Vec2(220, 100)) << "the second finger is not the mouse";
+    Send(E::FingerUp(7, {220, 100}));
+    EXPECT_TRUE(Input::MouseButtonWentUp(MouseButton::Left));
+    Send(E::FingerUp(8, {600, 100}));
+
+    // Where a mouse is present, a finger is only a finger, so the controller hears each press once.
+    InputSystem::Get().isMousePresent = true;
+    events.clear();
+    Send(E::FingerDown(9, {200, 100}));
+    EXPECT_FALSE(Input::MouseButtonWentDown(MouseButton::Left));
+    Send(E::FingerUp(9, {200, 100}));
+    EXPECT_THAT(events, ElementsAre("pressed", "tapped", "released"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 class TouchMoverTest : public EngineTest {

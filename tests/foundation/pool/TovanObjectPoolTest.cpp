@@ -2,6 +2,9 @@
 #include "foundation/pool/TovanObjectPool.h"
 #include "support/EngineTest.h"
 
+using namespace TovanQel;
+using namespace TovanUtilsQel;
+
 namespace {
 
 class PooledPebble : public Component, public ITovanPoolObject {

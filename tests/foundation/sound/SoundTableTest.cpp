@@ -4,6 +4,9 @@
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 namespace {
 
 using testing::EndsWith;

@@ -5,6 +5,10 @@
 #include "foundation/timing/TimerMbr.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+using namespace TovanQel;
+using namespace TovanUtilsQel;
+
 namespace {
 
 class ClocksTest : public EngineTest {

@@ -6,6 +6,8 @@
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr std::string_view FADING_SCENE = "- {name: canvas, Canvas: {}, FadeObjParent: {}}";

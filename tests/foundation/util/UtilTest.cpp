@@ -7,6 +7,8 @@
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 class UtilTest : public EngineTest {

@@ -3,6 +3,8 @@
 #include "foundation/util/Util.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 using UtilToolsTest = EngineTest;

@@ -6,6 +6,8 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
+using namespace Tovan;
+
 namespace {
 
 class WebTextureCacheTest : public EngineTest {

@@ -6,6 +6,8 @@
 #include "foundation/widgets/UpdateSpriteByLanguage.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr Vec2 ON{640, 360};

@@ -2,8 +2,8 @@
 
 #include "engine/scene/World.h"
 #include "islands/carnotaurus/Manager.h"
-#include "islands/carnotaurus/game1/CarnoGame1Manager.h"
-#include "islands/carnotaurus/game2/CarnoGame2Manager.h"
+#include "islands/carnotaurus/feeding/CarnoGame1Manager.h"
+#include "islands/carnotaurus/runner/CarnoGame2Manager.h"
 #include "playtest/fixture/GameTest.h"
 
 /// The Carnotaurus island as it ships, opened by its scene, with a way to each of its stages.

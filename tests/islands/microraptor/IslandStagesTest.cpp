@@ -4,6 +4,8 @@
 #include "shell/SceneController.h"
 #include "shell/stages/PopUpPanel.h"
 
+using namespace Tovan;
+
 namespace {
 
 using namespace Tovan::Dino::Microraptor;

@@ -4,6 +4,8 @@
 #include "kits/rubbing/SketchBook_K.h"
 #include "support/EngineTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr Color RED{1, 0, 0, 1};

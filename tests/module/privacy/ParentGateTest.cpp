@@ -6,6 +6,8 @@
 #include "module/privacy/ParentGate.h"
 #include "playtest/fixture/GameTest.h"
 
+using namespace Tovan;
+
 namespace {
 
 class ParentGateTest : public GameTest {

@@ -5,6 +5,8 @@
 #include "playtest/fixture/GameTest.h"
 #include "support/LoopbackServer.h"
 
+using namespace Tovan;
+
 namespace {
 
 using Tovan::Module::Server::InitResponse;

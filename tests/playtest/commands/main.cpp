@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/net/Url.h"
 #include "playtest/commands/Command.h"
+#include "playtest/harness/BuildPaths.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -65,7 +66,7 @@ void DescribeCommands(CLI::App& cli, Options& options) {
 }
 
 void StartGame(Playtest& playtest, const Options& options, uint64_t seed, const std::string& dataDir) {
-    playtest.Start({.contentFolders = {BAKED_CONTENT_DIR}, .dataDir = dataDir, .seed = seed});
+    playtest.Start({.contentFolders = {BuildPaths::BakedContent()}, .dataDir = dataDir, .seed = seed});
     Desktop::Install(options.settings);
     if (!options.audio.empty()) AudioSystem::Get().StartCapture();
 }

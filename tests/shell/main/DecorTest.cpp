@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "shell/main/CanvasScalerAdjust.h"
 #include "shell/main/Character.h"
+#include "shell/main/LocalPath.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -25,6 +26,29 @@ TEST_F(DecorTest, TallScreensMatchTheHeightOfTheirCanvasesAndOthersTheWidth) {
 )");
         EXPECT_EQ(Find<CanvasScaler>("canvas")->MatchWidthOrHeight(), screen.match);
     }
+}
+
+TEST_F(DecorTest, ALocalPathGoesThroughTheDepthsOfItsPointsToo) {
+    LoadScene(R"(
+- name: butterfly
+  position: [0, 0]
+  LocalPath: {}
+  children:
+    - {name: up, position: [100, 100], z: 4}
+    - {name: down, position: [200, 0], z: 8}
+)");
+    const Ref<LocalPath> path = Find<LocalPath>("butterfly");
+    int laps = 0;
+    path->OnStep.Listen(path, [&] { ++laps; });
+    const Ref<SceneObject> butterfly = path->object;
+    Wait(0.3);
+    EXPECT_GT(butterfly->Z(), 1);
+    EXPECT_LT(butterfly->Z(), 7);
+    Wait(0.65);
+    EXPECT_LT(glm::distance(butterfly->Position(), {200, 0}), 2.f);
+    EXPECT_NEAR(butterfly->Z(), 8, 0.1f);
+    Wait(0.1);
+    EXPECT_EQ(laps, 1);
 }
 
 TEST_F(DecorTest, ACharacterThatOnlyClicksLooksUnderTheFingerAMomentLater) {

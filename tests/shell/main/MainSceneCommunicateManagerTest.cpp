@@ -15,6 +15,8 @@
 #include "shell/main/MainSceneCommunicateManager.h"
 #include "support/LoopbackServer.h"
 
+using namespace Tovan;
+
 namespace {
 
 constexpr char INIT[] = "/rpc/mobile/other/main/init/v2/";
@@ -229,6 +231,26 @@ TEST_F(MainSceneShellTest, HouseAdsTakeTurnsOncePerPeriodOfServerTime) {
     ASSERT_THAT(server.Requests(CLICK), SizeIs(1));
     EXPECT_THAT(server.Requests(CLICK)[0].body, HasSubstr("popup=1&click_package=com.maker.a"));
     EXPECT_THAT(server.Requests("/a.png"), SizeIs(1)) << "the stored picture serves again";
+}
+
+TEST_F(MainSceneShellTest, ANoticeAnswersOnlyOnceItHasGrownIn) {
+    GoOnline();
+    AnswerInit(SERVER_TIME, R"([
+        {"tbl_key": "one", "event_name": "first", "interval": 0, "event_link": "", "img_url": "", "btn_text": "A",
+         "fix_date": 1},
+        {"tbl_key": "two", "event_name": "second", "interval": 0, "event_link": "", "img_url": "", "btn_text": "B",
+         "fix_date": 1}])");
+    Enter();
+    ASSERT_TRUE(IsShown("notice"));
+    Tap(Below("notice", "layer/close"));
+    // The second grows in at once. Late in its grow-in the button has almost come to rest under the finger.
+    Wait(0.15);
+    Tap(Below("notice", "layer/close"));
+    EXPECT_TRUE(IsShown("notice")) << "a tap while it grows in";
+    EXPECT_THAT(server.Requests(EVENT), SizeIs(2)) << "both shown";
+    Wait(0.2);
+    Tap(Below("notice", "layer/close"));
+    EXPECT_FALSE(IsShown("notice"));
 }
 
 TEST_F(MainSceneShellTest, NoticesComeInTurnAndEachTapAnswersOne) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "playtest/harness/BuildPaths.h"
 #include "support/Shell.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +26,8 @@ std::string BakeTest::Baked(const std::string& file) const {
 }
 
 BakeTest::Outcome BakeTest::TryBake(const std::string& arguments) const {
-    return Shell(
-        fmt::format("'{}' --content '{}' --output '{}' {}", BAKE_PROGRAM, SourcePath(""), BakedPath(""), arguments));
+    return Shell(fmt::format("'{}' --content '{}' --output '{}' {}", BuildPaths::BakeProgram(), SourcePath(""),
+                             BakedPath(""), arguments));
 }
 
 std::set<std::string> BakeTest::Bake() const {

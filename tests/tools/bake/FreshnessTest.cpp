@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "playtest/harness/BuildPaths.h"
 #include "tools/bake/BakeTest.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ TEST_F(Freshness, DependsOnContentNotOnTimesOrPlaces) {
 
     const TemporaryFolder elsewhere;
     fs::copy(SourcePath(".."), elsewhere.Path(), fs::copy_options::recursive);
-    const Outcome copy = Shell("cd '" + elsewhere.Path() + "' && '" BAKE_PROGRAM "' --output baked");
+    const Outcome copy = Shell("cd '" + elsewhere.Path() + "' && '" + BuildPaths::BakeProgram() + "' --output baked");
     EXPECT_TRUE(copy.isGood);
     EXPECT_EQ(copy.output, "");
 }

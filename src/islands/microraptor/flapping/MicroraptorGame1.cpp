@@ -9,6 +9,8 @@
 #include "islands/microraptor/Const.h"
 #include "islands/microraptor/flapping/MicroraptorGame1_micro.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Microraptor {
 
 namespace {
@@ -17,18 +19,16 @@ constexpr const char* ARROW = "arrow";
 /// Per second.
 constexpr float GAUGE_DRAIN = 0.03f;
 constexpr float GAUGE_PER_TAP = 1.f / 36;
-constexpr float GAUGE_RISE_SECONDS = 0.3f;
 /// A tap that finds the gauge this full ends the game.
 constexpr float GAUGE_FULL = 0.998f;
 /// Below this height the arrow is at the bottom of its bob.
 constexpr float ARROW_LOW_Y = 545;
-constexpr float TAP_MARK_SCALE = 0.8f;
 
-constexpr float BEFORE_GAUGE = 1;
-constexpr float GAUGE_FADE_IN = 1;
-constexpr float BEFORE_NARRATION = 1;
+/// Seconds from the start.
+constexpr float PLAY_AT = 1;
+constexpr float NARRATION_AT = 2;
 /// The hint keeps quiet while the first narration plays.
-constexpr float NARRATION_SECONDS = 8;
+constexpr float WATCH_AT = 10;
 
 constexpr float BEFORE_ENDING = 0.5f;
 constexpr float ARROW_FADE_OUT = 3;
@@ -43,21 +43,14 @@ void MicroraptorGame1::Awake() {
 }
 
 void MicroraptorGame1::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     Extensions::FadeChildren(arrowUI, 1, 0, true, 1);
-    StartRoutine(StartGame());
-}
-
-Routine MicroraptorGame1::StartGame() {
     micro->PlayIdle();
-    co_await Seconds(BEFORE_GAUGE);
-    FadeInUi(guage->object, GAUGE_FADE_IN);
-    bGameStart = true;
-    co_await Seconds(BEFORE_NARRATION);
-    Extensions::PlaySoundEffect(soundScData, "narr_intro");
-    co_await Seconds(NARRATION_SECONDS);
-    bStartNoActionStockWatch = true;
-    idleHint.Watch(Const::INO_TOUCH_TIME_LIMIT, {this, &MicroraptorGame1::ShowHint});
+    Open({.controls = {guage->object},
+          .controlsAt = PLAY_AT,
+          .steps = {{PLAY_AT, {this, [this] { bGameStart = true; }}},
+                    {WATCH_AT, {this, [this] { bStartNoActionStockWatch = true; }}}},
+          .lines = {{.key = "narr_intro", .at = NARRATION_AT}},
+          .idle = {{.at = WATCH_AT, .seconds = Const::INO_TOUCH_TIME_LIMIT}}});
 }
 
 void MicroraptorGame1::Update() {
@@ -66,7 +59,7 @@ void MicroraptorGame1::Update() {
     micro->UpWingsByOne(guage->Value());
 }
 
-void MicroraptorGame1::ShowHint() {
+void MicroraptorGame1::ShowIdleHint() {
     if (micro->Angry()) return;
     micro->PlayNoInputReaction();
     idleHint.Speak();
@@ -88,7 +81,7 @@ void MicroraptorGame1::OnReleaseMicro(const UserInputEventData& /*touch*/) {
     TovanEffect::instance()->ShowBlingOnMousePos(true, 100, 1, 0, 1);
     idleHint.StopSpeaking();
 
-    guage->AddProgress(GAUGE_PER_TAP, GAUGE_RISE_SECONDS);
+    guage->AddProgress(GAUGE_PER_TAP);
     if (guage->Value() >= GAUGE_FULL) {
         bGameStart = false;
         bStartNoActionStockWatch = false;
@@ -97,8 +90,8 @@ void MicroraptorGame1::OnReleaseMicro(const UserInputEventData& /*touch*/) {
 }
 
 void MicroraptorGame1::OnReleaseBg(const UserInputEventData& touch) {
-    TovanEffect::instance()->ShowEffectNoStar(PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition,
-                                              TAP_MARK_SCALE);
+    // A ring alone: a tap on the Microraptor reaches the background too, and has sounds of its own.
+    TovanEffect::instance()->ShowEffectNoStar(PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition);
 }
 
 void MicroraptorGame1::OnArrowEnd() {

@@ -34,8 +34,7 @@ private:
     void Start() override;
     void Update() override;
 
-    Routine StartGame();
-    void ShowHint();
+    void ShowIdleHint() override;
     Routine EndGame();
 
     bool bGameStart = false;

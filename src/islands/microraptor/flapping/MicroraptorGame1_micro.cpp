@@ -7,6 +7,8 @@
 #include "islands/microraptor/Const.h"
 #include "islands/microraptor/flapping/MicroraptorGame1.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Microraptor {
 
 namespace {

@@ -10,25 +10,25 @@
 #include "foundation/input/PointerExtensionMethod.h"
 #include "islands/microraptor/Const.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Microraptor {
 
 namespace {
 
-constexpr float BEFORE_ENTRY = 1;
-constexpr float BEFORE_SKY = 1;
-constexpr float BEFORE_NARRATION = 1;
-constexpr float BETWEEN_NARRATIONS = 4;
-constexpr float UI_FADE_SECONDS = 1;
+/// Seconds from the start.
+constexpr float ENTRY_AT = 1;
+constexpr float SKY_AT = 2;
+constexpr float PLAY_AT = 3;
+constexpr float SECOND_LINE_AT = 7;
 constexpr int MICRO_ORDER = 9;
 /// A press nearer than this to the Microraptor, in x, moves nothing.
 constexpr float TOO_NEAR = 70;
-constexpr float TAP_MARK_SCALE = 0.8f;
 constexpr float ENTRY_HOP = 20;
 constexpr float ENTRY_HOP_SECONDS = 0.2f;
 /// How far ahead of the end of a copy the next one is made: a screen, and some more.
 constexpr float COPY_LEAD = 720 + 1000;
 
-constexpr float GAUGE_CHANGE_SECONDS = 0.3f;
 constexpr float GAUGE_PER_POINT = 1.f / Const::IMAX_ACQUIRED_ITEM_NUMBER;
 /// Counts at which the sky speeds up, with the speed ratios that they bring.
 constexpr int FIRST_SPEED_UP = 12;
@@ -54,30 +54,27 @@ void MicroraptorGame2::Awake() {
 }
 
 void MicroraptorGame2::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
-    StartRoutine(StartGame());
-}
-
-Routine MicroraptorGame2::StartGame() {
     itemObjList.clear();
     TakeItems(mapMaker->DrawMap({Const::FITEM_GENERATION_POSTION_OFFSET_X, 0}));
-    co_await Seconds(BEFORE_ENTRY);
+    Open({.controls = {moveLeftBtn->object, moveRightBtn->object, guageUI->object},
+          .controlsAt = PLAY_AT,
+          .steps = {{ENTRY_AT, {this, &MicroraptorGame2::Enter}},
+                    {SKY_AT, {this, [this] { MapScroll(baseMapSpeedRatio); }}},
+                    {PLAY_AT, {this, &MicroraptorGame2::BeginPlay}}},
+          .lines = {{.key = "narr_intro_1", .at = PLAY_AT}, {.key = "narr_intro_2", .at = SECOND_LINE_AT}},
+          .idle = {{.at = SECOND_LINE_AT, .seconds = IDLE_SECONDS}}});
+}
+
+void MicroraptorGame2::Enter() {
     Extensions::PlaySoundEffect(soundScData, "micro_intro");
     micro->object->SetActive(true);
     micro->EnterMicro();
-    co_await Seconds(BEFORE_SKY);
-    MapScroll(baseMapSpeedRatio);
-    co_await Seconds(BEFORE_NARRATION);
-    Extensions::PlaySoundEffect(soundScData, "narr_intro_1");
-    for (const Ref<SceneObject>& ui : {moveLeftBtn->object, moveRightBtn->object, guageUI->object}) {
-        FadeInUi(ui, UI_FADE_SECONDS);
-    }
+}
+
+void MicroraptorGame2::BeginPlay() {
     isGamePlaying = true;
     Extensions::SetOrderInLayer(micro->Skeleton(), MICRO_ORDER);
     touchInput->object->SetActive(true);
-    co_await Seconds(BETWEEN_NARRATIONS);
-    Extensions::PlaySoundEffect(soundScData, "narr_intro_2");
-    idleHint.Watch(IDLE_SECONDS, {this, &MicroraptorGame2::ShowHint});
 }
 
 void MicroraptorGame2::AddCopy(int number) {
@@ -125,7 +122,7 @@ void MicroraptorGame2::OnTouchPress(const UserInputEventData& touch) {
     const Vec2 at = PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition;
     const float fromMicro = at.x - micro->object->Position().x;
     if (std::abs(fromMicro) < TOO_NEAR) return;
-    TovanEffect::instance()->ShowEffectNoStarOnMousePos(TAP_MARK_SCALE);
+    TovanEffect::instance()->ShowEffectNoStarOnMousePos();
     MoveMicro(fromMicro > 0 ? EMicroGame2_MoveDir::RIGHT : EMicroGame2_MoveDir::LEFT);
 }
 
@@ -147,7 +144,7 @@ void MicroraptorGame2::OnMicroEnterAniEnd() {
     Animate(micro->object).LocalJump(micro->object->LocalPosition(), ENTRY_HOP).Over(ENTRY_HOP_SECONDS);
 }
 
-void MicroraptorGame2::ShowHint() {
+void MicroraptorGame2::ShowIdleHint() {
     idleHint.Speak();
 }
 
@@ -233,7 +230,7 @@ void MicroraptorGame2::MeetMagnet(Ref<MicroraptorGame2_item> item) {
 
 void MicroraptorGame2::ChangeCount(int change, float gaugeChange) {
     curAcquiredItem += change;
-    guageUI->AddProgress(gaugeChange, GAUGE_CHANGE_SECONDS);
+    guageUI->AddProgress(gaugeChange);
 }
 
 void MicroraptorGame2::FinishAt(int count) {

@@ -61,7 +61,8 @@ private:
     void Start() override;
     void Update() override;
 
-    Routine StartGame();
+    void Enter();
+    void BeginPlay();
     void AddCopy(int number);
     void TakeItems(const std::vector<Ref<MicroraptorGame2_item>>& items);
     void MoveMicro(EMicroGame2_MoveDir direction);
@@ -76,7 +77,7 @@ private:
     Routine RestartSky();
     void FinishAt(int count);
     Routine EndGame();
-    void ShowHint();
+    void ShowIdleHint() override;
 
     std::vector<Ref<MicroraptorGame2_item>> itemObjList;
     int curAcquiredItem = 0;

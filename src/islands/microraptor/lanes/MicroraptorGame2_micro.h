@@ -12,7 +12,7 @@ namespace Tovan::Dino::Microraptor {
 
 /// The Microraptor of the sky lanes: it glides in, hops from lane to lane, eats, gets a fright, races in a fever and
 /// at last lands beside Pelko.
-class MicroraptorGame2_micro : public SpineCharacter {
+class MicroraptorGame2_micro : public Game::SpineCharacter {
 public:
     /// Raised when the entry flight has ended.
     Event<> onEnterEnd;

@@ -4,6 +4,9 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 void VelociraptorGame1::Start() {
     Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);
@@ -47,6 +50,10 @@ void VelociraptorGame1::OnJigsawDragEnd() {
 void VelociraptorGame1::Update() {
     if (!IsPlaying() || _curJigsawGame->IsPlayWaveEffect) return;
     if (_stockWatch->GetCurrTime() < _gameData->_noTouchDuration) return;
+    ShowIdleHint();
+}
+
+void VelociraptorGame1::ShowIdleHint() {
     _curJigsawGame->StartWavePiece();
     idleHint.Speak();
 }

@@ -26,8 +26,9 @@ private:
     void Start() override;
     void Update() override;
     Routine BeginPlay();
+    void ShowIdleHint() override;
 
-    Ref<StockWatchMbr> _stockWatch;
+    Ref<TovanQel::StockWatchMbr> _stockWatch;
     Ref<VelociraptorGame1_jigsaw> _curJigsawGame;
     bool _gameStart = false;
 

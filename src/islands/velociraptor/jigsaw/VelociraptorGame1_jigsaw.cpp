@@ -14,6 +14,9 @@
 #include "foundation/util/Util.h"
 #include "islands/velociraptor/Const.h"
 
+using namespace Tovan;
+using namespace TovanUtilsQel;
+
 namespace {
 
 /// A filled slot pulses up and back once, in front of its neighbours.

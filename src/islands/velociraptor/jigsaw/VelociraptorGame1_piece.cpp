@@ -6,6 +6,8 @@
 #include "engine/graphics/SortingGroup.h"
 #include "foundation/effects/TovanEffect.h"
 
+using namespace Tovan;
+
 namespace {
 
 /// In front of the board and of every other piece while it is held.

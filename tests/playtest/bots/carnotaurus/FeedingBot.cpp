@@ -1,6 +1,6 @@
 #include <ranges>
 
-#include "islands/carnotaurus/game1/CarnoGame1Manager.h"
+#include "islands/carnotaurus/feeding/CarnoGame1Manager.h"
 #include "playtest/harness/Bot.h"
 
 namespace {

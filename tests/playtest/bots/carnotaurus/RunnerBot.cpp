@@ -1,4 +1,4 @@
-#include "islands/carnotaurus/game2/CarnoGame2Manager.h"
+#include "islands/carnotaurus/runner/CarnoGame2Manager.h"
 #include "playtest/harness/Bot.h"
 
 namespace {

@@ -1,0 +1,115 @@
+#include "islands/microraptor/MicroraptorTest.h"
+
+namespace {
+
+using namespace Tovan::Dino::Microraptor;
+
+class FlappingTest : public MicroraptorTest {
+protected:
+    FlappingTest() : game(EnterFlapping()) {
+        game->onClear.Listen(game, [this] { ++clears; });
+    }
+
+    void TapMicro() { Tap(game->microInputs.front()->object); }
+    bool IsSad() const { return game->micro->Angry(); }
+
+    Ref<MicroraptorGame1> game;
+    int clears = 0;
+};
+
+TEST_F(FlappingTest, TapsCountOnceTheGaugeHasComeAndTheGaugeDrainsOnItsOwn) {
+    Wait(0.5);
+    TapMicro();
+    EXPECT_EQ(game->Taps(), 0);
+    EXPECT_FALSE(game->guage->object->IsActive());
+
+    Wait(0.6);
+    TapMicro();
+    Wait(0.5);
+    EXPECT_EQ(game->Taps(), 1);
+    const float filled = game->guage->Value();
+    EXPECT_NEAR(filled, 1.f / 36, 0.03f * 0.6f);
+    Wait(0.5);
+    EXPECT_NEAR(game->guage->Value(), filled - 0.015f, 0.002f);
+
+    Tap(ToScreen({1100, 600}));  // the background answers, and counts for nothing
+    EXPECT_EQ(game->Taps(), 1);
+}
+
+TEST_F(FlappingTest, TheWingsWhooshWithEveryThirdTapAndLiftWithEach) {
+    Wait(1.5);
+    for (int tap = 0; tap < 7; ++tap) {
+        TapMicro();
+        Wait(0.2);
+    }
+    EXPECT_EQ(CountTraced("sound", "flapping#wing."), 3);  // taps 1, 4 and 7
+    EXPECT_EQ(CountTraced("sound", "flapping#wingup"), 7);
+    EXPECT_EQ(CountTraced("anim", "body 7 loop"), 1) << "the glad loop starts once and goes on";
+}
+
+TEST_F(FlappingTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds) {
+    // Taps or none, the first ten seconds are quiet.
+    Wait(5);
+    TapMicro();
+    Wait(5);
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 0);
+    EXPECT_FALSE(IsSad());
+
+    Wait(2);
+    EXPECT_TRUE(IsSad());
+    EXPECT_TRUE(game->arrowUI->IsActive());
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 1);
+    EXPECT_EQ(CountTraced("anim", "body 2 loop"), 1);
+    Wait(1);
+    EXPECT_GE(CountTraced("sound", "flapping#arrow"), 1) << "the arrow chimes as it comes down";
+
+    TapMicro();
+    EXPECT_FALSE(IsSad());
+    EXPECT_FALSE(game->arrowUI->IsActive());
+    for (int tap = 0; tap < 8; ++tap) {  // tapping on, the voice stays silent
+        Wait(1);
+        TapMicro();
+    }
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 1);
+
+    Wait(2.2);
+    EXPECT_TRUE(IsSad()) << "another two idle seconds bring the hint again";
+    EXPECT_EQ(CountTraced("sound", "noTouch"), 2);
+}
+
+TEST_F(FlappingTest, OnlyATapThatFindsTheGaugeFullEndsIt) {
+    Wait(1.5);
+    // A slow, steady rhythm keeps the gauge hovering just under the top.
+    game->guage->SetValue(1);
+    for (int tap = 0; tap < 12; ++tap) {
+        Wait(0.45);
+        TapMicro();
+    }
+    EXPECT_TRUE(game->IsPlaying());
+    EXPECT_GT(game->guage->Value(), 0.97f);
+
+    game->guage->SetValue(1);
+    TapMicro();
+    EXPECT_FALSE(game->IsPlaying());
+    const int taps = game->Taps();
+    TapMicro();
+    EXPECT_EQ(game->Taps(), taps) << "taps in the ending count no more";
+}
+
+TEST_F(FlappingTest, TheTwoFlyOffAndTheGameClearsOnce) {
+    Wait(1.5);
+    game->guage->SetValue(1);
+    TapMicro();
+    const double end = Time::Now();
+    EXPECT_NEAR(SecondsUntil("flapping#joy", end), 0.5, 0.05);
+    EXPECT_NEAR(SecondsUntil("flapping#walk", end), 2, 0.05);
+    EXPECT_NEAR(SecondsUntil("ottu 4 once", end), 2, 0.05);
+    EXPECT_NEAR(SecondsUntil("micro#ending", end), 3, 0.05);
+    EXPECT_NEAR(SecondsUntil("micro#fly", end), 5, 0.05);
+    EXPECT_NEAR(SecondsUntil("clear MicroraptorGame1", end), 8, 0.05);
+    EXPECT_EQ(clears, 1);
+    EXPECT_FALSE(game->guage->object->IsActive());
+    EXPECT_TRUE(manager->inGame02->object->IsActive()) << "the sky lanes slide in";
+}
+
+}  // namespace
