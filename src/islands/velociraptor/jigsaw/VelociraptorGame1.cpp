@@ -8,17 +8,11 @@ using namespace Tovan;
 using namespace TovanUtilsQel;
 
 void VelociraptorGame1::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
-    _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);
     SetRandomJigsaw();
-    StartRoutine(BeginPlay());
-}
-
-Routine VelociraptorGame1::BeginPlay() {
-    co_await Seconds(_gameData->_gameStartDelay);
-    _gameStart = true;
-    Extensions::PlaySoundEffect(soundScData, "narr");
-    _stockWatch->StartStockWatch();
+    const float play = _gameData->_gameStartDelay;
+    Open({.steps = {{play, {this, &VelociraptorGame1::BeginPlay}}},
+          .lines = {{.key = "narr", .at = play}},
+          .idle = {{.at = play, .seconds = _gameData->_noTouchDuration}}});
 }
 
 void VelociraptorGame1::SetRandomJigsaw() {
@@ -39,21 +33,17 @@ void VelociraptorGame1::OnJigsawDragStart() {
     _curJigsawGame->IsPlayWaveEffect = false;
     _curJigsawGame->StopWavePiece();
     idleHint.StopSpeaking();
-    _stockWatch->ResetTime();
+    // The idle clock stands while a piece is held, and counts from its release.
+    idleHint.StopWatching();
 }
 
 void VelociraptorGame1::OnJigsawDragEnd() {
     Log::Info("drag end");
-    _stockWatch->StartStockWatch();
-}
-
-void VelociraptorGame1::Update() {
-    if (!IsPlaying() || _curJigsawGame->IsPlayWaveEffect) return;
-    if (_stockWatch->GetCurrTime() < _gameData->_noTouchDuration) return;
-    ShowIdleHint();
+    if (IsPlaying()) idleHint.Restart();
 }
 
 void VelociraptorGame1::ShowIdleHint() {
+    if (!IsPlaying()) return;
     _curJigsawGame->StartWavePiece();
     idleHint.Speak();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/timing/StockWatchMbr.h"
 #include "islands/velociraptor/jigsaw/VelociraptorGame1Data.h"
 #include "islands/velociraptor/jigsaw/VelociraptorGame1_jigsaw.h"
 #include "shell/stages/Minigame.h"
@@ -24,11 +23,10 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
-    Routine BeginPlay();
+    void BeginPlay() { _gameStart = true; }
+    /// The strip's pieces pulse one after another, and Ottu says what to do.
     void ShowIdleHint() override;
 
-    Ref<TovanQel::StockWatchMbr> _stockWatch;
     Ref<VelociraptorGame1_jigsaw> _curJigsawGame;
     bool _gameStart = false;
 

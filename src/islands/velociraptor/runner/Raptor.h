@@ -29,7 +29,7 @@ enum class ERaptorState {
 /// The runner's Velociraptor. It runs on the spot on its rigid body while the ground scrolls beneath it, jumps at a
 /// tap, eats, runs boosted for a while after a big meat and stumbles over what it meets unboosted. Each state is a
 /// routine; landing, gravity and the booster's look are handled on the physics step.
-class Raptor : public SpineCharacter {
+class Raptor : public Game::SpineCharacter {
 public:
     Asset<VelociraptorGame2Data> _gameData;
     Ref<RigidBody> _rig;

@@ -6,13 +6,14 @@
 #include "foundation/core/QelUtils.h"
 #include "foundation/effects/TovanEffect.h"
 
+using namespace TovanUtilsQel;
+
 namespace Tovan::Dino::Velocirpator {
 
 namespace {
 
 constexpr float BEFORE_ENTRANCE = 1;
 constexpr float GAUGE_FADE_IN = 1;
-constexpr float GAUGE_STEP_SECONDS = 0.3f;
 constexpr float BOOST_SCALE_SECONDS = 0.3f;
 /// Past this, the first item taken speeds the map up.
 constexpr float SPEED_UP_GAUGE = 0.5f;
@@ -37,27 +38,26 @@ void VelociraptorGame2::Start() {
     _raptor->OnDefeatStart = {this, &VelociraptorGame2::OnDefeatStart};
     _raptor->OnDefeatEnd = {this, &VelociraptorGame2::OnDefeatEnd};
     _curMapSpeed = _gameData->_mapScrollDefaultSpeed;
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     _itemList = _mapScrollManager->object->GetComponentsInChildren<Item>(true);
     _mapScrollManager->OnMapGenerated = {this, &VelociraptorGame2::OnMapGenerated};
     _mapScrollManager->OnMapDestroyed = {this, &VelociraptorGame2::OnMapDestroyed};
-    StartRoutine(CStart());
+    // The raptor's entrance takes its distance over its speed; play begins when it is in.
+    const float entrance = std::abs(_gameData->_raptorEnterEndPosX - _gameData->_raptorEnterStartPosX) /
+                           std::max(_gameData->_raptorEnterMoveSpeed, 1.f);
+    Open({.steps = {{BEFORE_ENTRANCE, {this, &VelociraptorGame2::Enter}}},
+          .idle = {{.at = BEFORE_ENTRANCE + entrance + BEFORE_HINTS, .seconds = IDLE_SECONDS}}});
 }
 
-Routine VelociraptorGame2::CStart() {
-    co_await Seconds(BEFORE_ENTRANCE);
+void VelociraptorGame2::Enter() {
     _raptor->IntroEnter({this, [this] {
                              Extensions::PlaySoundEffect(soundScData, "narr");
                              _mapScrollManager->StartScrollMap(_curMapSpeed);
                              _bGameStart = true;
                              FadeInUi(_guage->object, GAUGE_FADE_IN);
                          }});
-    co_await Until([this] { return _bGameStart; });
-    co_await Seconds(BEFORE_HINTS);
-    idleHint.Watch(IDLE_SECONDS, {this, &VelociraptorGame2::ShowHint});
 }
 
-void VelociraptorGame2::ShowHint() {
+void VelociraptorGame2::ShowIdleHint() {
     idleHint.Speak();
 }
 
@@ -130,7 +130,7 @@ void VelociraptorGame2::PlayRaptorActionWithItem(Ref<Item> item) {
 void VelociraptorGame2::AddPoints(float points) {
     curPoint += points;
     Log::Info("current point :: {}", curPoint);
-    _guage->AddProgress(points / _gameData->itemMaxPoint, GAUGE_STEP_SECONDS);
+    _guage->AddProgress(points / _gameData->itemMaxPoint);
 }
 
 void VelociraptorGame2::OnStartBooster() {
@@ -147,7 +147,7 @@ void VelociraptorGame2::OnEndBooster() {
 void VelociraptorGame2::OnDefeatStart() {
     curPoint = std::max(curPoint - 1, 0.f);
     Log::Info("current point :: {}", curPoint);
-    _guage->AddProgress(-1 / _gameData->itemMaxPoint, GAUGE_STEP_SECONDS);
+    _guage->AddProgress(-1 / _gameData->itemMaxPoint);
     _mapScrollManager->ChanageMapSpeed(0);
 }
 

@@ -45,9 +45,11 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Routine CStart();
+    /// The raptor runs in; play begins when it is there.
+    void Enter();
     Routine CEnd();
-    void ShowHint();
+    /// Ottu says that a tap jumps: the whole screen is the place to tap.
+    void ShowIdleHint() override;
     void AddPoints(float points);
 
     std::vector<Ref<Item>> _itemList;
