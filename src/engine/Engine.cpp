@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routines.h"
@@ -107,4 +108,5 @@ void Engine::AwaitBackgroundWork() {
     _services->network.WaitForTransfers();
     _services->scenes.AwaitLoads();
     _services->storage.AwaitWrites();
+    BackgroundWork::AwaitAll();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <future>
-
+#include "engine/core/BackgroundWork.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -15,7 +14,7 @@ public:
 private:
     Routine Run();
 
-    std::future<Asset<ObjectTemplate>> _film;
+    std::shared_future<Asset<ObjectTemplate>> _film;
 
     COMPONENT(IntroFilmLoad)
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Trace.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "foundation/util/Util.h"
@@ -31,6 +32,7 @@ void Blind::SetAlpha(float alpha) {
 }
 
 void Blind::FadeTo(float alpha, float fadeTime, Action action) {
+    if (Trace::IsOn()) Trace::Emit("fade", fmt::format("{} {:g}", alpha > 0 ? "out" : "in", fadeTime));
     GetImage();
     _isFading = true;
     _hasStarted = false;

@@ -188,11 +188,9 @@ TEST_F(FeedingTest, TheIdleHintBegsEveryEightSecondsUntilAFoodIsTaken) {
 }
 
 TEST_F(FeedingTest, TouchesWaitForTheSlideAndTheStart) {
-    Restart();
-    OpenScene("Carnotaurus");
-    manager = World::FindComponent<Tovan::Dino::Carnotaurus::Manager>();
-    feeding = manager->inGame01.As<Feeding>();
-    solver.Solve();
+    OpenIsland("Carnotaurus");
+    feeding = StageAs<Feeding>(1);
+    Reach(1);
     ASSERT_TRUE(WaitUntil([this] { return !feeding->generatedFoodList.empty(); }, 5));
     EXPECT_TRUE(feeding->itemClickLockImage->IsLocked()) << "the plates are not to be taken while they slide in";
     EXPECT_EQ(feeding->generatedFoodList.size(), 6u);

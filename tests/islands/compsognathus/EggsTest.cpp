@@ -1,21 +1,16 @@
-#include "engine/core/Time.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "islands/compsognathus/eggs/CompsognathusGame2.h"
+#include "islands/compsognathus/CompsognathusTest.h"
 #include "islands/compsognathus/eggs/YabaweEgg.h"
 #include "islands/compsognathus/eggs/YabaweManager.h"
-#include "playtest/fixture/GameTest.h"
 
 namespace {
 
 using TovanGameQel::YabaweEgg;
 
-/// The shell game alone, from its start: two sets of eggs, each won twice.
-class EggsTest : public GameTest {
+/// The shell game, from its start: two sets of eggs, each won twice.
+class EggsTest : public CompsognathusTest {
 protected:
-    EggsTest() {
-        OpenScene("Eggs");
-        game = World::FindComponent<CompsognathusGame2>();
+    EggsTest() : game(EnterEggs()) {
         game->onClear.Listen(game, [this] { ++clears; });
     }
 
@@ -107,6 +102,8 @@ TEST_F(EggsTest, TwoWinsASetThenTheMeadowSlidesOnAndTheLastSetEndsTheGame) {
     EXPECT_NEAR(Time::Now() - won, 10, 0.2);
     Wait(2);
     EXPECT_EQ(clears, 1);
+    EXPECT_TRUE(manager->inGame03->object->IsActive()) << "the hunt slides in";
+    EXPECT_FLOAT_EQ(Tweens::TimeScale(), 1.5f) << "and runs at the eggs' speed";
 }
 
 TEST_F(EggsTest, WaitingEggsSwellWithABoingUntilThePick) {

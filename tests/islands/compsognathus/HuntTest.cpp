@@ -1,22 +1,17 @@
 #include <algorithm>
 
-#include "engine/core/Time.h"
-#include "engine/scene/World.h"
+#include "islands/compsognathus/CompsognathusTest.h"
 #include "islands/compsognathus/hunt/Actors.h"
 #include "islands/compsognathus/hunt/Lizard.h"
-#include "islands/compsognathus/hunt/MiniGameManager.h"
-#include "playtest/fixture/GameTest.h"
 
 namespace {
 
 using namespace Tovan::Dino::Compsognathus::Game3;
 
-/// The lizard hunt alone, from its start; the lizards move from 1.1 s on, and twenty catches win.
-class HuntTest : public GameTest {
+/// The lizard hunt, from its start; the lizards move from 1.1 s on, and twenty catches win.
+class HuntTest : public CompsognathusTest {
 protected:
-    HuntTest() {
-        OpenScene("Hunt");
-        game = World::FindComponent<MiniGameManager>();
+    HuntTest() : game(EnterHunt()) {
         game->onClear.Listen(game, [this] { ++clears; });
         EXPECT_TRUE(WaitUntil([this] { return game->IsPlaying(); }, 2));
     }
@@ -146,9 +141,10 @@ TEST_F(HuntTest, TheTwentiethCatchEndsTheGameOnceWithARunToTheEndSpot) {
     EXPECT_LT(glm::distance(Hunter(), game->compsogEndSpot->Position()), 51.f);
     EXPECT_TRUE(WaitForTrace("clear MiniGameManager", 4.5));
     const int catches = game->Catches();
-    Wait(2);
+    Wait(0.5);  // while it slides out
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(game->Catches(), catches);
+    EXPECT_TRUE(manager->edGame->object->IsActive()) << "the ending card slides in";
 }
 
 }  // namespace

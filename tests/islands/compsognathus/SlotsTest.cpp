@@ -1,23 +1,18 @@
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/graphics/SpriteView.h"
-#include "engine/scene/World.h"
-#include "islands/compsognathus/slots/CompsognathusGame1.h"
+#include "islands/compsognathus/CompsognathusTest.h"
 #include "islands/compsognathus/slots/CompsognathusGame1_Actors.h"
 #include "islands/compsognathus/slots/SlotMachine.h"
-#include "playtest/fixture/GameTest.h"
 
 namespace {
 
 using TovanGameQel::Slot;
 
-/// The picture stall alone, from its start. Its reels have stopped rolling 6.6 s in.
-class SlotsTest : public GameTest {
+/// The picture stall, from its start. Its reels have stopped rolling 6.6 s in.
+class SlotsTest : public CompsognathusTest {
 protected:
-    SlotsTest() {
-        OpenScene("Slots");
-        game = World::FindComponent<CompsognathusGame1>();
+    SlotsTest() : game(EnterSlots()) {
         game->onClear.Listen(game, [this] { ++clears; });
     }
 
@@ -69,7 +64,7 @@ TEST_F(SlotsTest, TheShuffleHoldsTheFirstReelAndRollsTheOthersApartFromItAndEach
     Swipe(Reel(1), 1);  // under the touch lock, and rolling besides
     EXPECT_TRUE(Reel(1)->IsAutoRolling());
     WaitForRolls();
-    EXPECT_NEAR(Time::Now(), 6.6, 0.1);
+    EXPECT_NEAR(Since(), 6.6, 0.1);
 
     EXPECT_EQ(Reel(0)->ShownSymbol(), 0);
     EXPECT_EQ(Pictured(Reel(0)), "compsog");
@@ -160,7 +155,7 @@ TEST_F(SlotsTest, EveryReelOnCompsognathusEndsTheGameOnceEightSecondsLater) {
     EXPECT_NEAR(Time::Now() - won, 8, 0.15);
     Wait(2);
     EXPECT_EQ(clears, 1);
-    EXPECT_NEAR(game->comsog->object->Position().x, 639, 0.5);
+    EXPECT_TRUE(manager->inGame02->object->IsActive()) << "the eggs slide in";
 }
 
 TEST_F(SlotsTest, TwoReelsLandingTogetherEndTheGameOnce) {
@@ -184,7 +179,7 @@ TEST_F(SlotsTest, TwoReelsLandingTogetherEndTheGameOnce) {
 
 TEST_F(SlotsTest, TheIdleHintComesAfterFiveQuietSecondsWithTheArrowOnlyTheFirstTime) {
     EXPECT_TRUE(WaitForTrace("noTouch", 12));
-    EXPECT_NEAR(Time::Now(), 11, 0.1);
+    EXPECT_NEAR(Since(), 11, 0.1);
     const Ref<SpriteView> arrow = game->_arrowSRr;
     EXPECT_TRUE(arrow->object->IsActive());
     EXPECT_NEAR(arrow->object->Position().x, Reel(1)->object->Position().x, 0.5);

@@ -112,4 +112,16 @@ TEST_F(FlappingTest, TheTwoFlyOffAndTheGameClearsOnce) {
     EXPECT_TRUE(manager->inGame02->object->IsActive()) << "the sky lanes slide in";
 }
 
+TEST_F(FlappingTest, TheGaugeHoldsInThePause) {
+    Wait(1.5);
+    game->guage->SetValue(0.5);
+    PressBack();
+    const float gauge = game->guage->Value();
+    Wait(3);
+    EXPECT_EQ(game->guage->Value(), gauge);
+    PressBack();
+    Wait(1);
+    EXPECT_NEAR(game->guage->Value(), gauge - 0.03f, 0.002f);
+}
+
 }  // namespace

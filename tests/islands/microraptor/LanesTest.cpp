@@ -191,7 +191,7 @@ TEST_F(LanesTest, ItLandsBesidePelkoAsTheMeadowRisesAndTheSkyFades) {
     const double end = Time::Now();
     const Vec2 landing = Find("landing")->LocalPosition();
     const float flight = glm::distance(game->micro->object->LocalPosition(), landing) / 200;
-    EXPECT_NEAR(SecondsUntil("micro#ending", end), 0.5 + flight + 1, 0.05);
+    EXPECT_NEAR(SecondsUntil("lanes/micro#ending", end), 0.5 + flight + 1, 0.05);
     EXPECT_EQ(game->micro->object->LocalPosition(), landing);
     EXPECT_EQ(game->backgroundObj->LocalPosition().y, 720);
     EXPECT_FALSE(game->moveLeftBtn->object->IsActive());

@@ -1,33 +1,25 @@
 #pragma once
 
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
 #include "islands/microraptor/MicroraptorGameManager.h"
 #include "islands/microraptor/flapping/MicroraptorGame1.h"
 #include "islands/microraptor/flapping/MicroraptorGame1_micro.h"
 #include "islands/microraptor/lanes/MicroraptorGame2.h"
-#include "playtest/fixture/GameTest.h"
+#include "playtest/fixture/IslandTest.h"
 
-/// The Microraptor island, entered by its scene. Each stage is reached by clearing the one before it at once.
-class MicroraptorTest : public GameTest {
+/// The Microraptor island as it ships, with a way to each of its games.
+class MicroraptorTest : public IslandTest {
 protected:
-    MicroraptorTest() { Open(); }
-
-    void Open() {
-        OpenScene("Microraptor");
-        manager = World::FindComponent<MicroraptorGameManager>();
-    }
+    MicroraptorTest() { OpenIsland("Microraptor"); }
 
     /// Activated and sliding in; its play has begun.
     Ref<Tovan::Dino::Microraptor::MicroraptorGame1> EnterFlapping() {
-        manager->OPGameClear();
-        Step();
-        return manager->inGame01.As<Tovan::Dino::Microraptor::MicroraptorGame1>();
+        Reach(1);
+        return StageAs<Tovan::Dino::Microraptor::MicroraptorGame1>(1);
     }
     Ref<Tovan::Dino::Microraptor::MicroraptorGame2> EnterLanes() {
-        EnterFlapping()->Clear();
-        Step();
-        return manager->inGame02.As<Tovan::Dino::Microraptor::MicroraptorGame2>();
+        Reach(2);
+        return StageAs<Tovan::Dino::Microraptor::MicroraptorGame2>(2);
     }
 
     /// Waits for a trace line and gives the game time that had passed since `since`.
@@ -35,6 +27,4 @@ protected:
         EXPECT_TRUE(WaitForTrace(std::string(text), limit)) << text;
         return Time::Now() - since;
     }
-
-    Ref<MicroraptorGameManager> manager;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/util/Util.h"
-#include "islands/microraptor/MicroraptorTest.h"
+#include "islands/compsognathus/CompsognathusTest.h"
 #include "shell/SceneController.h"
 #include "shell/stages/PopUpPanel.h"
 
@@ -8,16 +9,15 @@ using namespace Tovan;
 
 namespace {
 
-using namespace Tovan::Dino::Microraptor;
-
-class IslandStagesTest : public MicroraptorTest {
+class IslandStagesTest : public CompsognathusTest {
 protected:
     /// Each stage of the island, reached as the one before it clears.
     const std::vector<std::pair<std::string, std::function<void()>>> stages = {
         {"opening", [] {}},
-        {"flapping", [this] { EnterFlapping(); }},
-        {"lanes", [this] { EnterLanes(); }},
-        {"ending", [this] { EnterLanes()->Clear(); }},
+        {"slots", [this] { EnterSlots(); }},
+        {"eggs", [this] { EnterEggs(); }},
+        {"hunt", [this] { EnterHunt(); }},
+        {"ending", [this] { EnterHunt()->Clear(); }},
     };
 
     bool IsPaused() const { return manager->popUpPanel->isShowingPopUp && Time::Scale() == 0; }
@@ -29,14 +29,14 @@ TEST_F(IslandStagesTest, EveryStageStandsStillInThePauseGoesOnAfterItAndCanGoHom
         Restart();
         Open();
         enter();
-        Wait(2.5);
+        Wait(3);
 
         PressBack();
         ASSERT_TRUE(IsPaused());
         const double paused = Time::Now();
         Wait(2);
         EXPECT_EQ(Time::Now(), paused) << "game time stands still";
-        EXPECT_EQ(Scenes::Current(), "Microraptor");
+        EXPECT_EQ(Scenes::Current(), "Compsognathus");
 
         PressBack();
         EXPECT_FALSE(IsPaused());
@@ -50,17 +50,17 @@ TEST_F(IslandStagesTest, EveryStageStandsStillInThePauseGoesOnAfterItAndCanGoHom
     }
 }
 
-TEST_F(IslandStagesTest, TheFlappingGameHoldsItsGaugeInThePause) {
-    const Ref<MicroraptorGame1> game = EnterFlapping();
+TEST_F(IslandStagesTest, TheEggsSwapSpeedHoldsOverTheHuntAndTheEndingCardSetsItBack) {
+    const Ref<CompsognathusGame2> eggs = EnterEggs();
+    ASSERT_TRUE(WaitUntil([&] { return eggs->IsAwaitingPick(); }, 15));
+    EXPECT_FLOAT_EQ(Tweens::TimeScale(), 1.3f);
+    eggs->Clear();
+    Step();
+    EXPECT_FLOAT_EQ(Tweens::TimeScale(), 1.3f) << "the hunt runs at whatever the eggs left";
+    manager->inGame03->Clear();
+    ASSERT_TRUE(WaitUntil([this] { return manager->edGame->object->IsActive(); }, 2));
     Wait(1.5);
-    game->guage->SetValue(0.5);
-    PressBack();
-    const float gauge = game->guage->Value();
-    Wait(3);
-    EXPECT_EQ(game->guage->Value(), gauge);
-    PressBack();
-    Wait(1);
-    EXPECT_NEAR(game->guage->Value(), gauge - 0.03f, 0.002f);
+    EXPECT_FLOAT_EQ(Tweens::TimeScale(), 1);
 }
 
 }  // namespace
