@@ -230,4 +230,15 @@ TEST_F(RunnerTest, TheHintSpeaksAfterEightIdleSecondsAndATapSilencesIt) {
     EXPECT_EQ(CountTraced("sound", "runner#noTouch"), 3);
 }
 
+TEST_F(RunnerTest, ThePauseHoldsTheMap) {
+    AwaitPlay();
+    PressBack();
+    const float x = map->object->LocalPosition().x;
+    Wait(3);
+    EXPECT_EQ(map->object->LocalPosition().x, x);
+    PressBack();
+    Wait(0.5);
+    EXPECT_LT(map->object->LocalPosition().x, x);
+}
+
 }  // namespace
