@@ -26,7 +26,7 @@ constexpr float HINT_SWELL_SECONDS = 0.7f;
 /// At or above this the first egg is at the top of its swell.
 constexpr float SWOLLEN = 1.05f;
 
-constexpr float BEFORE_FIRST_PLAY = 2;
+constexpr float FIRST_PLAY_AT = 2;
 /// After a pick, before the play ends.
 constexpr float AFTER_PICK = 2;
 constexpr float MEADOW_SLIDE = -1280;
@@ -53,12 +53,10 @@ std::string CompsognathusGame2::CheckFields() const {
 }
 
 void CompsognathusGame2::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     RoundInit();
-    StartRoutine(QelUtils::CDelayAction(BEFORE_FIRST_PLAY, {this, [this] {
-                                                                Extensions::PlaySoundEffect(soundScData, "narr");
-                                                                RoundStart(CompsognathusConst::Round1SwapSpeed);
-                                                            }}));
+    // The idle watch starts anew at every play, once the eggs have been swapped.
+    Open({.steps = {{FIRST_PLAY_AT, {this, [this] { RoundStart(CompsognathusConst::Round1SwapSpeed); }}}},
+          .lines = {{.key = "narr", .at = FIRST_PLAY_AT}}});
 }
 
 void CompsognathusGame2::RoundInit() {

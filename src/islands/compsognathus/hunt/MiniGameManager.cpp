@@ -21,10 +21,10 @@ namespace Tovan::Dino::Compsognathus::Game3 {
 
 namespace {
 
-constexpr float BEFORE_LIZARDS = 0.1f;
-constexpr float BEFORE_PLAY = 1;
-constexpr float BEFORE_NARRATION = 1;
-constexpr float NARRATION_SECONDS = 6;
+constexpr float LIZARDS_AT = 0.1f;
+constexpr float PLAY_AT = 1.1f;
+constexpr float NARRATION_AT = 2.1f;
+constexpr float WALK_SOUND_AT = 8.1f;
 /// Between two rustles of the lizards' feet.
 constexpr float WALK_SOUND_LEAST = 5;
 constexpr float WALK_SOUND_MOST = 7;
@@ -50,29 +50,23 @@ std::string MiniGameManager::CheckFields() const {
 }
 
 void MiniGameManager::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     gauge->object->SetActive(false);
     compsog->OnTouch.Listen(this, &MiniGameManager::OnCompsogTouch);
     SetRandomStoneCondtion();
-    StartRoutine(CStartGame());
+    Open({.controls = {gauge->object},
+          .controlsAt = PLAY_AT,
+          .steps = {{LIZARDS_AT, {this, [this] { GenerateInitLizards(CompsognathusConst::GAME3_LIZARD_MAX_NUM); }}},
+                    {PLAY_AT, {this, &MiniGameManager::BeginPlay}},
+                    {WALK_SOUND_AT, {this, [this] { cPlayLizardWalkLoop = StartRoutine(CPlayLizardWalkLoop()); }}}},
+          .lines = {{.key = "narr", .at = NARRATION_AT}},
+          .idle = {{.at = PLAY_AT, .seconds = gameScData->noTouchActionTime}}});
 }
 
-Routine MiniGameManager::CStartGame() {
-    co_await Seconds(BEFORE_LIZARDS);
-    GenerateInitLizards(CompsognathusConst::GAME3_LIZARD_MAX_NUM);
-    co_await Seconds(BEFORE_PLAY);
-
+void MiniGameManager::BeginPlay() {
     bGameStart = true;
-    idleHint.Watch(gameScData->noTouchActionTime, {this, &MiniGameManager::ShowIdleHint});
     StartLizardMove();
     UserInputController::Instance()->SortingByOrderLayer();
     cRespawnNewLizard = StartRoutine(RespawnNewLizard());
-    FadeInUi(gauge->object);
-    co_await Seconds(BEFORE_NARRATION);
-
-    Extensions::PlaySoundEffect(soundScData, "narr");
-    co_await Seconds(NARRATION_SECONDS);
-    cPlayLizardWalkLoop = StartRoutine(CPlayLizardWalkLoop());
 }
 
 Routine MiniGameManager::CPlayLizardWalkLoop() {

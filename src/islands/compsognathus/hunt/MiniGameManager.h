@@ -67,7 +67,8 @@ public:
 private:
     void Start() override;
     void Catch();
-    Routine CStartGame();
+    /// Taps count from here on, the lizards set off and new ones may come.
+    void BeginPlay();
     Routine RespawnNewLizard();
     Routine CPlayLizardWalkLoop();
     Routine CEndGame();

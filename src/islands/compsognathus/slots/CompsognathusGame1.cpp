@@ -23,10 +23,10 @@ constexpr const char* ARROW = "arrow";
 constexpr Vec2 ARROW_SWOLLEN_SIZE{128, 200};
 constexpr float ARROW_SWELL_SECONDS = 0.7f;
 
-constexpr float BEFORE_SHUFFLE = 1;
-constexpr float BEFORE_NARRATION = 1;
-/// The hint waits for the narration and then for an idle spell.
-constexpr float NARRATION_SECONDS = 4;
+constexpr float SHUFFLE_AT = 1;
+constexpr float NARRATION_AT = 2;
+/// The hint waits for the narration, and then for an idle spell.
+constexpr float WATCH_AT = 6;
 
 constexpr float BEFORE_ENDING = 2;
 constexpr float MACHINE_FADE_OUT = 1;
@@ -45,25 +45,19 @@ void CompsognathusGame1::Awake() {
 }
 
 void CompsognathusGame1::Start() {
-    StartRoutine(StartGame());
-}
-
-Routine CompsognathusGame1::StartGame() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     touchLockImg->Lock();
     bGameStart = true;
     drisk->SetIdleAction();
-    co_await Seconds(BEFORE_SHUFFLE);
+    Open({.steps = {{SHUFFLE_AT, {this, &CompsognathusGame1::Shuffle}}},
+          .lines = {{.key = "narr", .at = NARRATION_AT}},
+          .idle = {{.at = WATCH_AT, .seconds = CompsognathusConst::NO_TOUCH_TIME_LIMIT}}});
+}
 
+void CompsognathusGame1::Shuffle() {
     Extensions::PlaySoundEffect(soundScData, "cardin");
     selectedQuizIdx = 0;
     slotMachine->ShuffleSlot(0, 0, {this, &CompsognathusGame1::OnEndSlotRolling},
                              {this, &CompsognathusGame1::OnSlotMatch}, {this, &CompsognathusGame1::OnSlotAllMatch});
-    co_await Seconds(BEFORE_NARRATION);
-
-    Extensions::PlaySoundEffect(soundScData, "narr");
-    co_await Seconds(NARRATION_SECONDS);
-    idleHint.Watch(CompsognathusConst::NO_TOUCH_TIME_LIMIT, {this, &CompsognathusGame1::ShowIdleHint});
 }
 
 void CompsognathusGame1::OnEndSlotRolling(Ref<Slot> /*slot*/) {

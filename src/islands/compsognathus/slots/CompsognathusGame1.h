@@ -49,7 +49,7 @@ private:
     void Awake() override;
     void Start() override;
 
-    Routine StartGame();
+    void Shuffle();
     void ShowIdleHint() override;
     void EndGuide();
     Routine EndGame();
