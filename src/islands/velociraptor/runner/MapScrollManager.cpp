@@ -36,7 +36,10 @@ void MapScrollManager::Update() {
 void MapScrollManager::SetMapObjOffsetY(float y) {
     for (const Ref<SceneObject>& segment : _MapObjs) {
         if (!segment->IsActive()) continue;
-        for (const Ref<Collider>& collider : segment->GetComponentsInChildren<Collider>()) collider->offset = {0, y};
+        for (const Ref<Collider>& collider : segment->GetComponentsInChildren<Collider>()) {
+            // Only a change, since a collider whose shape changes is rebuilt in the physics.
+            if (collider->offset != Vec2(0, y)) collider->offset = {0, y};
+        }
     }
 }
 
