@@ -78,9 +78,10 @@ TEST_P(EveryIslandTest, EveryStageIsReachedByTheBotsStandsStillInThePauseGoesOnA
         Wait(2.5);
 
         const float speed = Time::Scale();
-        const size_t linesBefore = trace.size();
         PressBack();
         ASSERT_TRUE(IsPaused());
+        // From the frame after the press: the time scale changes with the next frame, so the press's own frame runs on.
+        const size_t linesBefore = trace.size();
         const double paused = Time::Now();
         Wait(3);
         EXPECT_EQ(Time::Now(), paused) << "game time stands still";
