@@ -103,8 +103,13 @@ TEST_P(EveryIslandTest, EveryStageIsReachedByTheBotsStandsStillInThePauseGoesOnA
         PressBack();
         Tap(Find("yes"));
         EXPECT_TRUE(Util::instance()->isEnd);
+        const size_t homeBound = trace.size();
         ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == SceneController::MAIN_SCENE; }, 5));
         EXPECT_EQ(Time::Scale(), 1);
+        for (size_t i = homeBound; i < trace.size() && trace[i].kind != "scene"; ++i) {
+            if (trace[i].kind == "sound" || trace[i].kind == "music")
+                ADD_FAILURE() << "a sound began on the way home: " << trace[i].Text();
+        }
     }
 }
 
