@@ -39,37 +39,32 @@ void ElasmosaurusGame3::Awake() {
 }
 
 void ElasmosaurusGame3::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     SetStomachAnimation();
     _timer = QelUtils::GenerateTimerObj("ItemGenTimer", object);
     _timer->OnIntervalAction.Listen(this, &ElasmosaurusGame3::OnTimerIntervalAction);
     _timer->Init();
-    StartRoutine(PlayStart());
-    StartRoutine(WatchIdleness());
+    const float playAt = _gameData->gameStartDelay;
+    Open({.steps = {{playAt, {this, &ElasmosaurusGame3::PlayStart}}},
+          .lines = {{.key = "narr", .at = playAt}},
+          .idle = {{.at = IDLE_WATCH_DELAY, .seconds = _gameData->noTouchDuration}}});
 }
 
-Routine ElasmosaurusGame3::PlayStart() {
-    co_await Seconds(_gameData->gameStartDelay);
+void ElasmosaurusGame3::PlayStart() {
+    if (IsEnding()) return;
     _gameStart = true;
-    Extensions::PlaySoundEffect(soundScData, "narr");
     _timer->StartInterval(_gameData->itemGenstartDelay, _gameData->itemGenInterval,
                           _gameData->itemGenIntervalDeviation);
-}
-
-Routine ElasmosaurusGame3::WatchIdleness() {
-    co_await Seconds(IDLE_WATCH_DELAY);
-    if (!isMoveBumo && !_isWatching) WatchRest();
 }
 
 // The hint: the arrow over Bumo, the fish pulsing and Ottu's voice, until the child rolls Bumo or taps a fish
 
 void ElasmosaurusGame3::WatchRest() {
-    _isWatching = true;
     idleHint.Watch(_gameData->noTouchDuration, {this, &ElasmosaurusGame3::ShowIdleHint});
 }
 
 void ElasmosaurusGame3::ShowIdleHint() {
-    if (!_gameStart) return;
+    // Rolling is no rest: its end counts the rest anew.
+    if (!_gameStart || isMoveBumo) return;
     StartArrowAni();
     StartFishDelayAction();
     idleHint.Speak();
@@ -247,7 +242,6 @@ void ElasmosaurusGame3::OnTouchStomach(const UserInputEventData& data) {
 
 void ElasmosaurusGame3::OnBumoRollingStoneStart(Ref<ElasmosaurusGame3_bumo>) {
     isMoveBumo = true;
-    _isWatching = false;
     idleHint.StopWatching();
     StopHint();
     PlayStoneSound();

@@ -69,8 +69,7 @@ private:
     void Awake() override;
     void Start() override;
 
-    Routine PlayStart();
-    Routine WatchIdleness();
+    void PlayStart();
     /// Counts the child's rest anew.
     void WatchRest();
     void ShowIdleHint() override;
@@ -86,7 +85,6 @@ private:
     int _curAcquriedFish = 0;
     std::vector<Ref<ElasmosaurusGame3_fish>> fishList;
     bool isMoveBumo = false;
-    bool _isWatching = false;
     RoutineHandle cPlayStoneSound;
 
     // Nothing reads this.
