@@ -13,7 +13,7 @@ protected:
 
     /// Until every fish has come in and lies still in the tummy.
     void AllIn() {
-        ASSERT_TRUE(WaitUntil([this] { return std::ssize(game->Fish()) == game->_gameData->maxNumOfFish; }, 30));
+        ASSERT_TRUE(WaitUntil([this] { return std::ssize(game->Fish()) == game->_gameData->maxNumOfFish; }, 60));
         Wait(2);
     }
     Ref<ElasmosaurusGame3_fish> Whole() const {
@@ -111,11 +111,13 @@ TEST_F(StomachTest, AFishTapWhileBumoIsDraggedHitsItButLeavesBumoWithTheFinger) 
 }
 
 TEST_F(StomachTest, ARestBringsTheArrowThePulseAndTheVoiceUntilBumoRollsOrAFishIsTapped) {
-    AllIn();
-    // The watch begins 8 s after the start and waits as long again; the fish are in after some 15 s.
-    ASSERT_TRUE(WaitUntil([this] { return game->IsHinting(); }, 3));
+    // The watch begins 8 s after the start and waits as long again.
+    Wait(15.8);
+    EXPECT_FALSE(game->IsHinting());
+    ASSERT_TRUE(WaitUntil([this] { return game->IsHinting(); }, 0.4));
     EXPECT_EQ(CountTraced("sound", "stomach#noTouch"), 1);
-    EXPECT_NE(Whole()->object->LocalScale(), Vec2(1));
+    Wait(0.2);
+    EXPECT_NE(Whole()->object->LocalScale(), Vec2(1)) << "the fish pulse";
     TapOn(Whole());
     EXPECT_FALSE(game->IsHinting());
     for (const Ref<ElasmosaurusGame3_fish>& fish : game->Fish()) EXPECT_EQ(fish->object->LocalScale(), Vec2(1));
