@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/effects/TovanEffect.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
 
 using namespace Tovan;
@@ -36,6 +37,7 @@ void SceneController::LoadScene(const std::string& name, Action action) {
 }
 
 Routine SceneController::FadeToMainScene() {
+    SoundManager::instance()->HoldNewSoundsUntilNextScene();
     Tweens::SetTimeScale(1);
     instance()->LoadSceneReady(MAIN_SCENE);
     Util::instance()->FadeOut(FADE_SECONDS);

@@ -78,9 +78,10 @@ TEST_P(EveryIslandTest, EveryStageIsReachedByTheBotsStandsStillInThePauseGoesOnA
         Wait(2.5);
 
         const float speed = Time::Scale();
-        const size_t linesBefore = trace.size();
         PressBack();
         ASSERT_TRUE(IsPaused());
+        // From the frame after the press: the time scale changes with the next frame, so the press's own frame runs on.
+        const size_t linesBefore = trace.size();
         const double paused = Time::Now();
         Wait(3);
         EXPECT_EQ(Time::Now(), paused) << "game time stands still";
@@ -102,8 +103,13 @@ TEST_P(EveryIslandTest, EveryStageIsReachedByTheBotsStandsStillInThePauseGoesOnA
         PressBack();
         Tap(Find("yes"));
         EXPECT_TRUE(Util::instance()->isEnd);
+        const size_t homeBound = trace.size();
         ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == SceneController::MAIN_SCENE; }, 5));
         EXPECT_EQ(Time::Scale(), 1);
+        for (size_t i = homeBound; i < trace.size() && trace[i].kind != "scene"; ++i) {
+            if (trace[i].kind == "sound" || trace[i].kind == "music")
+                ADD_FAILURE() << "a sound began on the way home: " << trace[i].Text();
+        }
     }
 }
 

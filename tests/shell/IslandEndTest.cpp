@@ -80,6 +80,24 @@ TEST_F(IslandEndTest, AConfirmedReturnHomeArrivesWhateverKillsTheTweens) {
     EXPECT_EQ(MainSceneGameManager::EcurrentDinosaurName, Island::Carnotaurus) << "the island did not advance";
 }
 
+TEST_F(IslandEndTest, AReturnHomeInTheFirstSecondWaitsInThePauseSeesTheIslandFadeAndLeavesItWhereItWas) {
+    Wait(1.5);
+    manager->EDGameClear();
+    const size_t since = trace.size();
+    Wait(0.3);
+    PressBack();
+    Wait(2);  // the pause holds the end
+    Tap(Find("yes"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == SceneController::MAIN_SCENE; }, 3));
+    std::vector<double> fades;
+    for (size_t i = since; i < trace.size(); ++i) {
+        if (trace[i].kind == "fade" && trace[i].detail.starts_with("out")) fades.push_back(trace[i].seconds);
+    }
+    ASSERT_EQ(fades.size(), 2u) << "the way home's fade, then the island's a second after its end began";
+    EXPECT_NEAR(fades[1] - fades[0], 1 - 0.3, 0.05);
+    EXPECT_EQ(MainSceneGameManager::EcurrentDinosaurName, Island::Carnotaurus) << "the island did not advance";
+}
+
 class HomeButtonTest : public GameTest {
 protected:
     HomeButtonTest() {

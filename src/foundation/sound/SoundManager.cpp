@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RunState.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/sound/DelaySoundClip.h"
 #include "foundation/sound/SoundTag.h"
 
@@ -41,8 +42,17 @@ void SoundManager::Discard(Ref<SceneObject> sound) {
     sound->Destroy();
 }
 
+void SoundManager::HoldNewSoundsUntilNextScene() {
+    _heldInScene = Scenes::CurrentBuild();
+}
+
+bool SoundManager::IsHoldingNewSounds() const {
+    return _heldInScene == Scenes::CurrentBuild();
+}
+
 int SoundManager::PlayEffect(const Asset<AudioClip>& audioClip, float delay, bool isLoop, float volume, float startTime,
                              bool isSameSoundMake, bool isButton, bool isBGM) {
+    if (IsHoldingNewSounds()) return NO_SOUND;
     if (!isSameSoundMake && World::Find(std::to_string(_sndId))) return NO_SOUND;
     if (!CanPlay(audioClip)) return NO_SOUND;
     if (_sndId > LAST_ID) _sndId = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/core/Singleton.h"
@@ -21,8 +23,13 @@ public:
     bool isMute() const { return _isMute; }
     bool isBackMute() const { return _isBackMute; }
 
+    /// Starts nothing new, button sounds included, until the scene shown now has been replaced: on the way out of a
+    /// scene, whose routines may still be running, no new sound begins.
+    void HoldNewSoundsUntilNextScene();
+    bool IsHoldingNewSounds() const;
+
     /// Gives an id for `StopEffect`: 0 for the first effect, then 1 to 1024 over and over. A missing clip logs an
-    /// error. `startTime` is in seconds into the clip.
+    /// error. `startTime` is in seconds into the clip. Held sounds give `NO_SOUND`.
     int PlayEffect(const Asset<AudioClip>& audioClip, float delay = 0, bool isLoop = false, float volume = 1,
                    float startTime = 0, bool isSameSoundMake = true, bool isButton = false, bool isBGM = false);
     /// `path` is a packaged path.
@@ -87,6 +94,8 @@ private:
 
     bool _isMute = false;
     bool _isBackMute = false;
+    /// The scene whose replacement ends the hold on new sounds; none without a hold.
+    std::optional<int> _heldInScene;
     /// Oldest first.
     std::vector<Ref<SceneObject>> _audioObjList;
     Ref<SceneObject> _backgroundObj;

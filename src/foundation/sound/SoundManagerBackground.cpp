@@ -22,7 +22,7 @@ Tween FadeVolume(Ref<AudioSource> source, float volume) {
 }  // namespace
 
 void SoundManager::PlayBackground(const Asset<AudioClip>& audioClip, StartVolume startVolume) {
-    if (!CanPlay(audioClip)) return;
+    if (IsHoldingNewSounds() || !CanPlay(audioClip)) return;
     const bool hasStayingTrack = _backgroundObj && !_backgroundFade;
     if (hasStayingTrack && SourceOf(_backgroundObj)->clip->Name() == audioClip->Name()) return;
     if (hasStayingTrack) StopBackground();

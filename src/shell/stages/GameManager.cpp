@@ -45,7 +45,7 @@ Routine GameManager::WaitForAd() {
     const std::string island = ToString(NextDinosaur());
     SceneController::instance()->LoadSceneReady(island);
     co_await Seconds(1);
-    if (util->isEnd) co_return;
+    // Also on the way home, which fades out as well: the island's own fade keeps its place.
     util->FadeOut(1);
     co_await Seconds(1);
     if (util->isEnd) co_return;

@@ -1,17 +1,13 @@
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "islands/corythosaurus/cheering/CorythosaurusGame2.h"
-#include "playtest/fixture/GameTest.h"
+#include "islands/corythosaurus/CorythosaurusTest.h"
 
 namespace {
 
-/// The cheering game alone on its stage.
-class CheeringGameTest : public GameTest {
+/// The cheering game, from the moment it begins to slide in.
+class CheeringGameTest : public CorythosaurusTest {
 protected:
-    CheeringGameTest() {
-        OpenScene("CorythosaurusCheering");
-        game = World::FindComponent<CorythosaurusGame2>();
+    CheeringGameTest() : game(EnterCheering()) {
         game->onClear.Listen(game, [this] { ++clears; });
     }
 
@@ -40,7 +36,7 @@ TEST_F(CheeringGameTest, TapsOnTheDinosaurFillTheGaugeAlongTheCurveAndEverySixth
     EXPECT_EQ(CountTraced("sound", "cheering#touch"), 10);
     EXPECT_EQ(CountTraced("sound", "cheering#success"), 1) << "at the sixth tap";
 
-    Tap(ToScreen({100, 600}));  // the grass answers, and counts for nothing
+    Tap(ToScreen({160, 560}));  // the grass answers, and counts for nothing
     EXPECT_EQ(game->Score(), 10);
 }
 
@@ -96,7 +92,6 @@ TEST_F(CheeringGameTest, AFullGaugeBringsATwentySixSecondDanceFasterInStepsThenT
     EXPECT_TRUE(std::ranges::all_of(game->Bubbles(), [](const auto& b) { return b->Die(); }));
     Wait(4.1);
     EXPECT_EQ(clears, 1);
-    game->UnInitScene();
     EXPECT_FALSE(game->_guage->object->IsActive());
 }
 

@@ -1,16 +1,12 @@
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
-#include "islands/corythosaurus/germs/CorythosaurusGame1.h"
-#include "playtest/fixture/GameTest.h"
+#include "islands/corythosaurus/CorythosaurusTest.h"
 
 namespace {
 
-/// The germ game alone on its stage.
-class GermsGameTest : public GameTest {
+/// The germ game, from the moment it begins to slide in.
+class GermsGameTest : public CorythosaurusTest {
 protected:
-    GermsGameTest() {
-        OpenScene("CorythosaurusGerms");
-        game = World::FindComponent<CorythosaurusGame1>();
+    GermsGameTest() : game(EnterGerms()) {
         game->onClear.Listen(game, [this] { ++clears; });
     }
 
@@ -73,7 +69,7 @@ TEST_F(GermsGameTest, TheLastGermBringsTheTowelAndAnIdleChildTheArrow) {
     EXPECT_FALSE(game->_guideArrow->object->IsActive());
     Wait(0.2);
     EXPECT_TRUE(game->_guideArrow->object->IsActive()) << "four seconds after the idle watch began";
-    finger.Down(ToScreen({100, 600}));  // any painting frame hides it, on the crest or not
+    finger.Down(ToScreen({300, 660}));  // any painting frame hides it, on the crest or not
     Step(2);
     EXPECT_FALSE(game->_guideArrow->object->IsActive());
     EXPECT_FALSE(game->IsPainting());
@@ -96,21 +92,21 @@ TEST_F(GermsGameTest, ARubThatReachesTheCrestCleansItAndTheGameClearsOnce) {
     EXPECT_FALSE(game->IsPainting());
     EXPECT_EQ(WennaAt(), game->_wenna->OriginalPos());
 
+    const Ref<SceneObject> germs = game->_germParent;
     finger.Down(ToScreen(Crest()));
-    for (int sweep = 0; sweep < 12; ++sweep) {
+    const Vec2 crest = Crest();
+    for (int sweep = 0; sweep < 12 && !game->IsEnding(); ++sweep) {
         for (float dy : {-50.f, -25.f, 0.f, 25.f, 50.f}) {
-            finger.MoveTo(ToScreen(Crest() + Vec2(sweep % 2 ? -90 : 90, dy)), 0.15);
+            finger.MoveTo(ToScreen(crest + Vec2(sweep % 2 ? -90 : 90, dy)), 0.15);
         }
     }
     finger.Up();
-    ASSERT_TRUE(WaitForTrace("germs#ending", 5));
+    ASSERT_TRUE(WaitForTrace("germs#ending", 1));
     EXPECT_EQ(CountTraced("anim", "wenna 6 loop"), 1);
     Wait(3.1);
     EXPECT_EQ(clears, 1);
 
-    game->UnInitScene();
-    Step();
-    EXPECT_FALSE(game->_germParent);
+    EXPECT_FALSE(germs) << "taken down by the island as the game clears";
 }
 
 }  // namespace

@@ -1,28 +1,25 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
-#include "foundation/util/Util.h"
-#include "islands/corythosaurus/rhythm/CorythosaurusGame3.h"
-#include "playtest/fixture/GameTest.h"
+#include "islands/corythosaurus/CorythosaurusTest.h"
 
 using namespace Tovan;
 
 namespace {
 
-/// The rhythm game alone on its stage, with the shipped chart unless a test gives it another.
-class RhythmGameTest : public GameTest {
+/// The rhythm game on the island with the shipped chart, or alone with another that a test gives it.
+class RhythmGameTest : public CorythosaurusTest {
 protected:
     void Open(std::string_view chart = "") {
         if (chart.empty()) {
-            OpenScene("CorythosaurusRhythm");
+            game = EnterRhythm();
         } else {
             WriteContent("testing/chart.xml", chart);
             LoadScene(
                 "- {name: camera, position: [640, 360], Camera: {}}\n"
                 "- {use: islands/corythosaurus/rhythm/rhythm, active: true,"
                 " CorythosaurusGame3: {noteXmlData: testing/chart.xml}}\n");
+            game = World::FindComponent<CorythosaurusGame3>();
         }
-        game = World::FindComponent<CorythosaurusGame3>();
         game->onClear.Listen(game, [this] { ++clears; });
     }
 
@@ -110,17 +107,20 @@ TEST_F(RhythmGameTest, ThePausePopupHoldsTheSongAndItsNotesTogether) {
     StartSong();
     AwaitNoteInRing(true);
     const Ref<CorythosaurusGame3_note> note = game->NoteInRing(true);
-    game->PauseGame();
+    const auto inFlight = [this] {
+        return std::ranges::count_if(game->WennaNotes(), [](const auto& each) { return each->IsUse(); });
+    };
+    const auto flying = inFlight();
+    PressBack();
     const double song = SongTime();
     const float y = note->object->LocalPosition().y;
-    Util::instance()->PauseAll();  // as the popup does
-    Wait(70);                      // longer than the song
+    Wait(70);  // longer than the song
     EXPECT_EQ(SongTime(), song);
     EXPECT_EQ(note->object->LocalPosition().y, y);
+    EXPECT_EQ(inFlight(), flying) << "no note spawns";
     EXPECT_TRUE(game->IsPlaying()) << "no end during the pause";
 
-    Util::instance()->ResumeAll();
-    game->RePlayGame();
+    PressBack();
     Wait(0.5);
     EXPECT_NEAR(SongTime(), song + 0.5, 0.05);
     EXPECT_LT(note->object->LocalPosition().y, y);

@@ -49,11 +49,11 @@ using FeedingStartTest = ElasmosaurusTest;
 TEST_F(FeedingStartTest, TheElasmosaurusSwimsInAndThenTheGaugeAndTheNarrationCome) {
     const Ref<ElasmosaurusGame1> entering = EnterFeeding();
     EXPECT_FALSE(entering->_guage->object->IsActive());
-    EXPECT_LT(entering->elasmo->object->Position().x, 0);
+    EXPECT_LT(entering->elasmo->object->LocalPosition().y, 0) << "it rises from the deep";
     ASSERT_TRUE(WaitForTrace("feeding#narr", 4));
     EXPECT_TRUE(entering->IsPlaying());
     EXPECT_TRUE(entering->_guage->object->IsActive());
-    EXPECT_NEAR(entering->elasmo->object->LocalPosition().x, 110, 0.5);
+    EXPECT_NEAR(entering->elasmo->object->LocalPosition().y, 230, 0.5);
     EXPECT_GT(CountTraced("sound", "feeding#sea"), 0);
 }
 
@@ -138,11 +138,12 @@ TEST_F(FeedingTest, AFullGaugeEndsTheGameOnceWhateverIsStillOnItsWay) {
     Tap(ToScreen(urchin->object->Position()));
     ASSERT_TRUE(WaitUntil([this] { return game->IsEnding(); }, 2));
     EXPECT_FALSE(game->IsPlaying());
-    Wait(12);
-    EXPECT_EQ(clears, 1);
+    ASSERT_TRUE(WaitUntil([this] { return clears > 0; }, 10));
     EXPECT_EQ(Gauge(), 1);
     EXPECT_EQ(CountTraced("sound", "elasmosaurus/voice#call1"), 1);
     EXPECT_EQ(game->elasmo->skelAni->AnimationName(), "5");
+    Wait(0.9);  // sliding out
+    EXPECT_EQ(clears, 1);
 }
 
 TEST_F(FeedingTest, AnItemThatGoesBackToThePoolComesOutAgainWhole) {

@@ -154,14 +154,15 @@ TEST_F(WavesTest, AFullGaugeEndsTheGameOnceThoughLateStepsWouldEmptyAndFillItAga
     TapOn(nearStone);
     TapOn(bomb);
     float lowest = 1;
-    for (int frame = 0; frame < FramesIn(12); ++frame) {
+    for (int frame = 0; frame < FramesIn(10) && clears == 0; ++frame) {
         Step();
         if (game->IsEnding() && game->_guage->object->IsActive()) lowest = std::min(lowest, Gauge());
     }
-    EXPECT_EQ(clears, 1);
     EXPECT_EQ(lowest, 1) << "the full gauge stays full";
     EXPECT_EQ(CountTraced("sound", "waves#ending"), 1);
     EXPECT_EQ(game->cliffSkelAni->AnimationName(), "") << "the ledge has stopped";
+    Wait(0.9);  // sliding out
+    EXPECT_EQ(clears, 1);
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST_F(FlappingTest, OnlyATapThatFindsTheGaugeFullEndsIt) {
 }
 
 TEST_F(FlappingTest, TheTwoFlyOffAndTheGameClearsOnce) {
+    const Ref<Transform> shadow = game->micro->shadowSpriteRr->object;
+    const float resting = shadow->LocalScale().x;
     Wait(1.5);
     game->guage->SetValue(1);
     TapMicro();
@@ -106,10 +108,37 @@ TEST_F(FlappingTest, TheTwoFlyOffAndTheGameClearsOnce) {
     EXPECT_NEAR(SecondsUntil("ottu 4 once", end), 2, 0.05);
     EXPECT_NEAR(SecondsUntil("micro#ending", end), 3, 0.05);
     EXPECT_NEAR(SecondsUntil("micro#fly", end), 5, 0.05);
+    const float flying = shadow->LocalScale().x;
+    EXPECT_GT(flying, resting) << "it grew as Ottu climbed on";
+    Wait(3);
+    EXPECT_NEAR(shadow->LocalScale().x, flying * 1.2f, 0.001f) << "from the scale that it had as they flew off";
     EXPECT_NEAR(SecondsUntil("clear MicroraptorGame1", end), 8, 0.05);
     EXPECT_EQ(clears, 1);
     EXPECT_FALSE(game->guage->object->IsActive());
     EXPECT_TRUE(manager->inGame02->object->IsActive()) << "the sky lanes slide in";
+}
+
+TEST_F(FlappingTest, TheWingsRiseAndSpreadWithTheGauge) {
+    struct Pose {
+        float gauge;
+        Vec2 right, left;
+    };
+    for (const Pose& pose :
+         {Pose{0, {734, 206}, {543, 206}}, Pose{0.5f, {759.5f, 317}, {518.5f, 317}}, Pose{1, {785, 428}, {494, 428}}}) {
+        SCOPED_TRACE(pose.gauge);
+        OpenIsland("Microraptor");
+        game = EnterFlapping();
+        game->micro->UpWingsByOne(pose.gauge);  // before play begins, nothing else poses them
+        Wait(0.6);
+        const Ref<SceneObject> right = game->micro->rightWingObj;
+        const Ref<SceneObject> left = game->micro->leftWingObj;
+        EXPECT_NEAR(right->LocalPosition().x, pose.right.x, 0.01f);
+        EXPECT_NEAR(right->LocalPosition().y, pose.right.y, 0.01f);
+        EXPECT_NEAR(left->LocalPosition().x, pose.left.x, 0.01f);
+        EXPECT_NEAR(left->LocalPosition().y, pose.left.y, 0.01f);
+        EXPECT_NEAR(right->LocalRotation(), 105 * pose.gauge, 0.01f);
+        EXPECT_NEAR(left->LocalRotation(), -105 * pose.gauge, 0.01f);
+    }
 }
 
 TEST_F(FlappingTest, TheGaugeHoldsInThePause) {

@@ -127,7 +127,7 @@ TEST_F(CarvingGameTest, AnIdleChildIsBeckonedAndAskedOnceAndTheBlockPulsesUntilT
     Wait(9);
     EXPECT_EQ(CountTraced("sound", "carving#noTouch"), 2) << "one voice, every 8 s";
 
-    Tap(ToScreen({100, 600}));  // the background answers but does not count
+    Tap(ToScreen({1000, 600}));  // the background answers but does not count
     EXPECT_TRUE(game->IsAsking());
     finger.Down(ToScreen(MiddleOf(block->object)));
     Step();

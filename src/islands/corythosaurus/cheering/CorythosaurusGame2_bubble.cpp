@@ -16,6 +16,8 @@ constexpr const char* BURST = "burst";
 /// Where a shown bubble may rise, in x.
 constexpr float LEFTMOST = 150;
 constexpr float RIGHTMOST = 1130;
+/// Units per second, whatever the tuning says, so that no motion lasts for ever.
+constexpr float MIN_SPEED = 1;
 
 }  // namespace
 
@@ -44,9 +46,11 @@ void CorythosaurusGame2_bubble::Show() {
     object->SetLocalScale(Vec2(Random::Range(data.BubbleScaleMin(), data.BubbleScaleMax())));
 
     const float sway = data.BubbleShakeMoveEndX() + Random::Range(0.f, data.BubbleShakeMoveEndXDevication());
-    const float swaySpeed = data.BubbleShakeSpeed() + Random::Range(0.f, data.BubbleShakeSpeedDevication());
+    const float swaySpeed =
+        std::max(data.BubbleShakeSpeed() + Random::Range(0.f, data.BubbleShakeSpeedDevication()), MIN_SPEED);
     _sway = Animate(_shakeTarget).LocalX(sway).Over(sway / swaySpeed).Loops(Tween::FOREVER, LoopType::Yoyo);
-    const float riseSpeed = data.BubbleMoveSpeed() + Random::Range(0.f, data.BubbleMoveSpeedDeviation());
+    const float riseSpeed =
+        std::max(data.BubbleMoveSpeed() + Random::Range(0.f, data.BubbleMoveSpeedDeviation()), MIN_SPEED);
     _rise = Animate(_moveTarget).LocalY(RISE).Over(RISE / riseSpeed).OnComplete(this, [this] { Hide(); });
 }
 

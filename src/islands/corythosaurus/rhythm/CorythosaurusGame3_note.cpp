@@ -1,5 +1,7 @@
 #include "islands/corythosaurus/rhythm/CorythosaurusGame3_note.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/tween/Animate.h"
 
@@ -18,7 +20,9 @@ void CorythosaurusGame3_note::Show() {
     const int skins = _noteObjRoot->ChildCount();
     if (skins > 0) _noteObjRoot->Child(Random::Range(0, skins))->SetActive(true);
     const float from = object->LocalPosition().y;
-    _fall = Animate(object).LocalY(-FALL).Over((from + FALL) / moveSpeed).OnComplete(this, [this] { Hide(); });
+    _fall = Animate(object).LocalY(-FALL).Over((from + FALL) / std::max(moveSpeed, MIN_SPEED)).OnComplete(this, [this] {
+        Hide();
+    });
 }
 
 void CorythosaurusGame3_note::Hide() {

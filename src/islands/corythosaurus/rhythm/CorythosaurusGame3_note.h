@@ -30,6 +30,8 @@ public:
     /// Below its spawn point, from 0 to 650.
     static constexpr float FALL = 650;
     static constexpr float VANISH_SECONDS = 0.2f;
+    /// Units per second: a speed of 0 in the tuning still lets a note fall.
+    static constexpr float MIN_SPEED = 1;
 
 private:
     void OnDestroy() override;

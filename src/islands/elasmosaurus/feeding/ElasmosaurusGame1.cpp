@@ -32,7 +32,6 @@ void ElasmosaurusGame1::Awake() {
 }
 
 void ElasmosaurusGame1::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     bgUserInput->onPressed.Listen(this, &ElasmosaurusGame1::OnBackgroundPress);
 
     _timer = QelUtils::GenerateTimerObj("ItemGenTimer", object);
@@ -54,15 +53,18 @@ void ElasmosaurusGame1::Start() {
                           _gameData->itemGenIntervalDeviation);
     elasmo->IntroEnter(_gameData->ElasmoStartPos(), _gameData->ElasmoEndPos(), _gameData->ElasmoEnterSpeed(),
                        {this, &ElasmosaurusGame1::PlayStart});
+    // The gauge, the narration and the idle watch come as the swim in ends.
+    const float swim = glm::distance(_gameData->ElasmoStartPos(), _gameData->ElasmoEndPos()) /
+                       std::max(_gameData->ElasmoEnterSpeed(), 1.f);
+    Open({.controls = {_guage->object},
+          .controlsAt = swim,
+          .lines = {{.key = "narr", .at = swim}},
+          .idle = {{.at = swim, .seconds = _gameData->noTouchDuration}}});
     cPlayBubbleSound = StartRoutine(CPlayBubbleSound());
 }
 
 void ElasmosaurusGame1::PlayStart() {
-    if (IsEnding()) return;
-    _gameStart = true;
-    Extensions::PlaySoundEffect(soundScData, "narr");
-    FadeInUi(_guage->object);
-    idleHint.Watch(_gameData->noTouchDuration, {this, &ElasmosaurusGame1::ShowIdleHint});
+    if (!IsEnding()) _gameStart = true;
 }
 
 void ElasmosaurusGame1::Update() {

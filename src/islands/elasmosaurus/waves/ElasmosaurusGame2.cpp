@@ -33,7 +33,6 @@ void ElasmosaurusGame2::Awake() {
 }
 
 void ElasmosaurusGame2::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     bgUserInput->onReleased.Listen(this, &ElasmosaurusGame2::OnBackgroundRelease);
 
     _timer = QelUtils::GenerateTimerObj("ItemGenTimer", object);
@@ -49,25 +48,21 @@ void ElasmosaurusGame2::Start() {
     }
     CachingGameData();
 
-    StartRoutine(GameStart());
-    StartRoutine(WatchIdleness());
+    // Items fall from the start; they sink, and the gauge shows, from the play start on.
+    _timer->StartInterval(_gameData->itemGenstartDelay, _gameData->itemGenInterval,
+                          _gameData->itemGenIntervalDeviation);
+    const float playAt = _gameData->gameStartDelay;
+    Open({.controls = {_guage->object},
+          .controlsAt = playAt,
+          .steps = {{playAt, {this, &ElasmosaurusGame2::PlayStart}}},
+          .lines = {{.key = "narr", .at = playAt}},
+          .idle = {{.at = IDLE_WATCH_DELAY, .seconds = _gameData->noTouchDuration}}});
     cPlayWaveSound = StartRoutine(CPlayWaveSound());
     cPlayCollapseSound = StartRoutine(CPlayCollapseSound());
 }
 
-Routine ElasmosaurusGame2::GameStart() {
-    _timer->StartInterval(_gameData->itemGenstartDelay, _gameData->itemGenInterval,
-                          _gameData->itemGenIntervalDeviation);
-    co_await Seconds(_gameData->gameStartDelay);
-    if (IsEnding()) co_return;
-    _gameStart = true;
-    Extensions::PlaySoundEffect(soundScData, "narr");
-    FadeInUi(_guage->object);
-}
-
-Routine ElasmosaurusGame2::WatchIdleness() {
-    co_await Seconds(IDLE_WATCH_DELAY);
-    idleHint.Watch(_gameData->noTouchDuration, {this, &ElasmosaurusGame2::ShowIdleHint});
+void ElasmosaurusGame2::PlayStart() {
+    if (!IsEnding()) _gameStart = true;
 }
 
 void ElasmosaurusGame2::ShowIdleHint() {

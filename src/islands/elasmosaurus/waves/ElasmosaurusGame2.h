@@ -62,8 +62,7 @@ private:
     void Update() override;
 
     void OnBackgroundRelease(const UserInputEventData& data);
-    Routine GameStart();
-    Routine WatchIdleness();
+    void PlayStart();
     void ShowIdleHint() override;
     void Swallow(Ref<ElasmosaurusGame2_Item> item);
     void Hurt(Ref<ElasmosaurusGame2_Item> item);

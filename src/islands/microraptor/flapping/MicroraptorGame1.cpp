@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Animate.h"
+#include "engine/tween/TweenAnimation.h"
 #include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 #include "foundation/effects/TovanEffect.h"
@@ -38,6 +39,7 @@ constexpr float JOY_SECONDS = 1.5f;
 }  // namespace
 
 void MicroraptorGame1::Awake() {
+    arrowUI->GetComponent<TweenAnimation>()->onStep.Listen(this, [this] { arrowEvent(); });
     for (const Ref<UserInput>& input : microInputs) input->onReleased.Listen(this, &MicroraptorGame1::OnReleaseMicro);
     bgUserInput->onReleased.Listen(this, &MicroraptorGame1::OnReleaseBg);
 }

@@ -16,8 +16,10 @@ public:
     std::vector<Ref<UserInput>> microInputs;
     Ref<UserInput> bgUserInput;
     Ref<SmoothSlider> guage;
-    /// Bobs while the hint shows. Its tween has the id "arrow" and calls `OnArrowEnd` at the end of each pass.
+    /// Bobs while the hint shows. Its tween has the id "arrow".
     Ref<SceneObject> arrowUI;
+    /// Raised at the end of each pass of the arrow's tween; the scene binds it to `OnArrowEnd`.
+    Event<> arrowEvent;
 
     void OnReleaseMicro(const UserInputEventData& touch);
     void OnReleaseBg(const UserInputEventData& touch);
@@ -52,7 +54,7 @@ private:
     Ref<Transform> arrowDown;
     int soundWingDownId = -1;
 
-    COMPONENT(MicroraptorGame1, micro, microInputs, bgUserInput, guage, arrowUI, Timer, arrowTop, arrowDown,
+    COMPONENT(MicroraptorGame1, micro, microInputs, bgUserInput, guage, arrowUI, arrowEvent, Timer, arrowTop, arrowDown,
               OnReleaseMicro, OnReleaseBg, OnArrowEnd, MoveToNextGame)
 };
 

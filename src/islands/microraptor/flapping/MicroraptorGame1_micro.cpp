@@ -19,6 +19,11 @@ constexpr float SMALLEST_BODY = 0.8f;
 constexpr float SHAKE_DEGREES = 3;
 constexpr float SHAKE_SECONDS = 1;
 constexpr float WINGS_FADE_SECONDS = 0.1f;
+/// The wings' local positions at an empty gauge, and what a full one adds to them.
+constexpr Vec2 RIGHT_WING_REST{734, 206};
+constexpr Vec2 RIGHT_WING_LIFT{51, 222};
+constexpr Vec2 LEFT_WING_REST{543, 206};
+constexpr Vec2 LEFT_WING_LIFT{-49, 222};
 
 // The climb-on and the fly-off
 constexpr float BEFORE_ENDING_SOUND = 1;
@@ -37,19 +42,13 @@ constexpr float FLYING_SCALE_SECONDS = 1;
 
 }  // namespace
 
-void MicroraptorGame1_micro::Awake() {
-    _leftWingRest = leftWingObj->LocalPosition();
-    _rightWingRest = rightWingObj->LocalPosition();
-    _shadowScale = shadowSpriteRr->object->LocalScale();
-}
-
 void MicroraptorGame1_micro::Start() {
     PlayIdle();
     ShakeWings(leftWingObj->LocalRotation());
 }
 
 void MicroraptorGame1_micro::LateUpdate() {
-    leftWingObj->Parent()->SetPosition(spineAni->FindBone(wingBone).WorldPosition());
+    wingRoot->SetPosition(spineAni->FindBone(wingBone).WorldPosition());
 }
 
 void MicroraptorGame1_micro::PlayAll(std::string_view name, bool loop) {
@@ -90,8 +89,8 @@ bool MicroraptorGame1_micro::PlayHappyShort() {
 void MicroraptorGame1_micro::UpWingsByOne(float value) {
     Animate(microScalePivot).Scale(SMALLEST_BODY + (1 - SMALLEST_BODY) * value).Over(BODY_POSE_SECONDS);
     const float angle = Const::FMAX_WING_ANGLE_Z * value;
-    PoseWing(rightWingObj, _rightWingRest + Vec2(wingLift.x, wingLift.y) * value, angle);
-    PoseWing(leftWingObj, _leftWingRest + Vec2(-wingLift.x, wingLift.y) * value, -angle);
+    PoseWing(rightWingObj, RIGHT_WING_REST + RIGHT_WING_LIFT * value, angle);
+    PoseWing(leftWingObj, LEFT_WING_REST + LEFT_WING_LIFT * value, -angle);
     happyDuration = value;
 }
 
@@ -129,13 +128,14 @@ void MicroraptorGame1_micro::PlayHappyWithOttu() {
         .Wait(BEFORE_ENDING_SOUND)
         .Call([this, shadow, climb] {
             Extensions::PlaySoundEffect(soundScData, "ending");
-            Animate(shadow).Scale(_shadowScale * SHADOW_GROWTH_ABOARD).Over(climb);
+            Animate(shadow).Scale(shadow->LocalScale() * SHADOW_GROWTH_ABOARD).Over(climb);
             Animate(shadowSpriteRr).Alpha(SHADOW_ALPHA_ABOARD).Over(climb);
             TovanEffect::instance()->ShowTwinkle(true);
         })
         .Wait(BEFORE_FLY_OFF)
         .Call([this, shadow] {
-            Animate(shadow).Scale(_shadowScale * SHADOW_GROWTH_AWAY).Over(SHADOW_AWAY_SECONDS);
+            // From its scale at this moment, which the first growth may still be changing.
+            Animate(shadow).Scale(shadow->LocalScale() * SHADOW_GROWTH_AWAY).Over(SHADOW_AWAY_SECONDS);
             Animate(shadowSpriteRr).Alpha(SHADOW_ALPHA_AWAY).Over(SHADOW_AWAY_SECONDS);
             PlayFly();
         });

@@ -32,10 +32,10 @@ public:
     Ref<SpriteView> shadowSpriteRr;
     Asset<SoundScData> soundScData;
 
-    /// Units that a wing rises and spreads by at a full gauge; the right wing's x goes outwards, mirrored on the left.
-    Vec2 wingLift{30, 40};
-    /// The bone of `spineAni` that the wings ride on, so that they hop and breathe with the body.
+    /// The bone of `spineAni` that the wings ride on, so that they hop and breathe with the body, and the object that
+    /// follows it, above the wings' frame.
     std::string wingBone = "body";
+    Ref<Transform> wingRoot;
 
     void PlayIdle();
     /// The sad hint.
@@ -54,7 +54,6 @@ public:
     bool Angry() const { return _angry; }
 
 private:
-    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
@@ -62,10 +61,6 @@ private:
     void QueueAll(std::string_view name);
     void PoseWing(Ref<SceneObject> wing, Vec2 position, float angle) const;
     void TakeOff();
-
-    Vec2 _leftWingRest{0};
-    Vec2 _rightWingRest{0};
-    Vec2 _shadowScale{1};
 
     // Nothing reads these.
     Ref<SmoothSlider> guageBar;
@@ -78,7 +73,7 @@ private:
     bool _isFirstUpWings = true;
 
     COMPONENT(MicroraptorGame1_micro, spineAni, tailSpineAni, ottuSpineAni, leftWingObj, rightWingObj, backgroundObj,
-              cloudObj, scalePivot, game1, microScalePivot, shadowSpriteRr, soundScData, wingLift, wingBone, guageBar)
+              cloudObj, scalePivot, game1, microScalePivot, shadowSpriteRr, soundScData, wingBone, wingRoot, guageBar)
 };
 
 }  // namespace Tovan::Dino::Microraptor
