@@ -20,7 +20,7 @@ class JigsawBot : public BotFor<VelociraptorGame1> {
         Vec2 to = slot->object->Position() + Vec2(random.Range(-40.f, 40.f), random.Range(-40.f, 40.f));
         if (random.Chance(0.05f)) to = (from + to) / 2.f;  // lets go too soon
         Drag(from, to);
-        Wait(random.Range(1.5f, 4.f));  // looks for the next piece
+        Wait(random.Range(2.5f, 6.f));  // looks for the next piece, and where it goes
     }
 
     static Ref<Collider> SlotOf(Ref<VelociraptorGame1_jigsaw> board, Ref<VelociraptorGame1_piece> piece) {
