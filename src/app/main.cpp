@@ -5,8 +5,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/desktop/Desktop.h"
+#include "app/desktop/SettingsFile.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/net/Url.h"
@@ -32,7 +34,21 @@ struct Options {
     bool fullscreen = false;
     std::string dataDir = Folders::UserData(Desktop::NAME);
     std::string logLevel = "warning";
+    std::string settingsFile;
     Settings settings;
+};
+
+/// A setting of the command line and of the settings file, which the command line overrides.
+struct SettingDescription {
+    const char* name;
+    std::string Settings::*value;
+    const char* help;
+};
+
+const SettingDescription SETTINGS[] = {
+    {"server", &Settings::server, "The promotion server; the game plays offline without one"},
+    {"site", &Settings::site, "The maker's site, with the terms of use and the privacy policy"},
+    {"store", &Settings::store, "The app store that shows the maker's apps"},
 };
 
 /// Takes an http or https address, and drops the slashes at its end.
@@ -42,25 +58,39 @@ std::string CheckAddress(std::string& address) {
     return "";
 }
 
-void DescribeSettings(CLI::App& cli, Settings& settings) {
-    const struct {
-        const char* name;
-        std::string& value;
-        const char* help;
-    } addresses[] = {
-        {"--server", settings.server, "The promotion server; the game plays offline without one"},
-        {"--site", settings.site, "The maker's site, with the terms of use and the privacy policy"},
-        {"--store", settings.store, "The app store that shows the maker's apps"},
-    };
-    for (const auto& address : addresses) {
-        cli.add_option(address.name, address.value, address.help)
+void DescribeSettings(CLI::App& cli, Options& options) {
+    for (const SettingDescription& setting : SETTINGS) {
+        cli.add_option(std::string("--") + setting.name, options.settings.*setting.value, setting.help)
             ->option_text("URL")
             ->transform(CLI::Validator(CheckAddress, "URL"));
     }
     const std::string folder = Folders::UserConfig(Desktop::NAME);
-    cli.set_config("--config", folder.empty() ? "" : folder + "/" + SETTINGS_FILE, "A file of these settings")
-        ->type_name("FILE");
-    cli.allow_config_extras(false);
+    options.settingsFile = folder.empty() ? "" : folder + "/" + SETTINGS_FILE;
+    cli.add_option("--config", options.settingsFile, "A file of these settings")
+        ->type_name("FILE")
+        ->capture_default_str();
+}
+
+/// Takes from the settings file what the command line has not given. The file at its usual place may be absent;
+/// one that is named must be there.
+void ReadSettingsFile(const CLI::App& cli, Options& options) {
+    if (options.settingsFile.empty()) return;
+    const std::optional<std::string> text = ReadFile(options.settingsFile);
+    if (!text) {
+        if (cli.count("--config") == 0) return;
+        throw SettingsFile::Error(options.settingsFile + ": cannot be read");
+    }
+    std::vector<std::string> names;
+    for (const SettingDescription& setting : SETTINGS) names.emplace_back(setting.name);
+    const SettingsFile file(options.settingsFile, *text, names);
+    for (const SettingDescription& setting : SETTINGS) {
+        const auto found = file.Values().find(setting.name);
+        if (found == file.Values().end() || cli.count(std::string("--") + setting.name) > 0) continue;
+        std::string value = found->second.text;
+        if (const std::string refusal = CheckAddress(value); !refusal.empty())
+            throw file.Refusal(setting.name, refusal);
+        options.settings.*setting.value = value;
+    }
 }
 
 void DescribeOptions(CLI::App& cli, Options& options) {
@@ -72,7 +102,7 @@ void DescribeOptions(CLI::App& cli, Options& options) {
     cli.add_option("--log-level", options.logLevel, "The least that is printed on standard error")
         ->check(CLI::IsMember(LOG_LEVELS))
         ->capture_default_str();
-    DescribeSettings(cli, options.settings);
+    DescribeSettings(cli, options);
 }
 
 void Play(const Options& options) {
@@ -103,6 +133,7 @@ int main(int argc, char** argv) {
     DescribeOptions(cli, options);
     try {
         cli.parse(argc, argv);
+        ReadSettingsFile(cli, options);
         Log::SetLevel(LOG_LEVELS.at(options.logLevel));
         Play(options);
         return 0;
@@ -110,6 +141,8 @@ int main(int argc, char** argv) {
         return cli.exit(answered);
     } catch (const std::exception& error) {
         std::cerr << Desktop::NAME << ": " << error.what() << '\n';
-        return dynamic_cast<const CLI::ParseError*>(&error) ? BAD_USAGE : FAILED;
+        const bool isUsage =
+            dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const SettingsFile::Error*>(&error);
+        return isUsage ? BAD_USAGE : FAILED;
     }
 }

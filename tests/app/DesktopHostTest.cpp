@@ -1,8 +1,11 @@
 #include <thread>
 
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SimulatedDevice.h"
 #include "playtest/fixture/GameTest.h"
 
 namespace {
@@ -55,6 +58,23 @@ TEST_F(DesktopHostTest, ShowsAppsOnTheStoreThatIsSet) {
                 ElementsAre("https://store.example/store/apps/details?id=" + Application::Identifier()));
     EXPECT_THAT(Opened("moreApp", "com.example.app&x=1"),
                 ElementsAre("https://store.example/store/apps/details?id=com.example.app%26x%3D1"));
+}
+
+TEST_F(DesktopHostTest, WithoutABrowserAPageSaysOnScreenThatItCannotOpen) {
+    static_cast<SimulatedDevice&>(Platform::Get().GetDevice()).hasBrowser = false;
+    HostBridge::Call("openWebView", {"/privacy_policy/ostrel_privacy_policy_ko.html"});
+    EXPECT_FALSE(Find("page-notice")) << "it is told in a later frame";
+    Step();
+    ASSERT_TRUE(Find("page-notice"));
+    EXPECT_EQ(Find("message")->GetComponent<Text>()->text, "There is no web browser here to open the page.");
+
+    Wait(2);
+    HostBridge::Call("openWebView", {"https://site.example/terms.html"});
+    Wait(2);
+    EXPECT_EQ(CountTraced("open", ""), 2);
+    EXPECT_TRUE(Find("page-notice")) << "a second failure keeps the one notice longer";
+    Wait(2);
+    EXPECT_FALSE(Find("page-notice"));
 }
 
 TEST_F(DesktopHostTest, InAWindowTheIntroFilmFollowsOnceItsPicturesAreDecoded) {

@@ -37,16 +37,35 @@ TEST(Program, AnswersOrFailsInOneLine) {
 
 TEST(Program, ReadsItsSettingsFromTheUsersConfigFolder) {
     const TemporaryFolder config;
-    const auto runWith = [&](const std::string& settings) {
+    const auto runWith = [&](const std::string& settings, const std::string& arguments = "") {
         config.Write("dino-islands/settings.toml", settings);
-        return RunGame("--log-level off", "XDG_CONFIG_HOME='" + config.Path() + "'");
+        return RunGame("--log-level off " + arguments, "XDG_CONFIG_HOME='" + config.Path() + "'");
     };
-    EXPECT_THAT(runWith("store = \"https://store.example/\"\n").output, HasSubstr("display"))
+    EXPECT_THAT(runWith("# the maker's\nstore = \"https://store.example/\"  # with its apps\n\n").output,
+                HasSubstr("display"))
         << "good settings let it go on to open its window";
-    EXPECT_THAT(runWith("site = \"ftp://site.example\"\n").output,
-                HasSubstr("dino-islands: --site: expected an http or https address\n"));
-    EXPECT_THAT(runWith("sight = \"https://site.example\"\n").output,
-                MatchesRegex("(.|\n)*dino-islands: [^\n]*sight\n"));
+    EXPECT_THAT(runWith("site = 'ftp://site.example'\n", "--site https://site.example").output, HasSubstr("display"))
+        << "the command line overrides the file";
+
+    // Each says what is wrong and where.
+    const struct {
+        const char* settings;
+        const char* message;
+    } faults[] = {
+        {"site = \"ftp://site.example\"\n", "settings.toml:1: site: expected an http or https address"},
+        {"store = \"https://store.example\"\ncolour = \"red\"\n",
+         "settings.toml:2: there is no setting 'colour'; the settings are server, site, store"},
+        {"server = 42\n", "settings.toml:1: server: expected a value in quotes, as server = \"https://...\", not 42"},
+        {"\nserver = \"https://promo.example\n", "settings.toml:2: server: expected a value in quotes"},
+        {"server\n", "settings.toml:1: expected a setting, as name = \"value\", not 'server'"},
+        {"site = \"https://a.example\"\nsite = \"https://b.example\"\n", "settings.toml:2: site is set twice"},
+    };
+    for (const auto& fault : faults) {
+        const ShellResult result = runWith(fault.settings);
+        EXPECT_EQ(result.status, 2) << fault.settings;
+        EXPECT_THAT(result.output, HasSubstr(fault.message)) << fault.settings;
+        EXPECT_THAT(result.output, HasSubstr(config.Path() + "/dino-islands/settings.toml:")) << "the whole path";
+    }
 }
 
 TEST(Program, KeepsTheLanguageOfItsFirstStart) {

@@ -2,11 +2,15 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/Time.h"
+#include "engine/graphics/DrawOrder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "foundation/util/Util.h"
+#include "foundation/widgets/SmoothSlider.h"
 #include "playtest/fixture/IslandTest.h"
 #include "shell/SceneController.h"
 #include "shell/stages/CommonED.h"
@@ -195,6 +199,58 @@ TEST_P(EveryIslandTest, TheLaunchTheOpeningTheSlidesTheEndingCardAndTheEndKeepTh
         {"island fades out", "fade", "out 1", "card ends", 1},
         {"next", "scene", "", "card ends", 2},
     });
+}
+
+/// A stage's controls, the gauge of "common/gauge" and the buttons, each with its drawables. A gauge of another name
+/// belongs to play, as a cup that fills.
+std::vector<std::pair<Ref<SceneObject>, std::vector<Drawable*>>> ControlsOf(Ref<SceneObject> stage) {
+    std::vector<Ref<SceneObject>> controls;
+    for (const Ref<SmoothSlider>& gauge : stage->GetComponentsInChildren<SmoothSlider>()) {
+        if (gauge->object->Name() == "gauge") controls.push_back(gauge->object);
+    }
+    for (const Ref<Button>& button : stage->GetComponentsInChildren<Button>()) controls.push_back(button->object);
+    std::vector<std::pair<Ref<SceneObject>, std::vector<Drawable*>>> found;
+    for (const Ref<SceneObject>& control : controls) {
+        std::vector<Drawable*> parts;
+        for (const Ref<Drawable>& part : control->GetComponentsInChildren<Drawable>()) parts.push_back(part.Get());
+        found.emplace_back(control, parts);
+    }
+    return found;
+}
+
+TEST_P(EveryIslandTest, NothingInPlayPassesOverAGaugeOrAButton) {
+    OpenIsland(Island());
+    std::set<std::string> faults;
+    DrawOrder order;
+    afterFrame.Listen(Owner(), [&] {
+        for (size_t stage = 1; stage + 1 < stages.size(); ++stage) {
+            if (!stages[stage] || !stages[stage]->object->IsActive()) continue;
+            const Ref<SceneObject> root = stages[stage]->object;
+            const auto controls = ControlsOf(root);
+            if (controls.empty()) continue;
+            const std::vector<Drawable*>& sorted = order.Sort();
+            std::map<const Drawable*, size_t> place;
+            for (size_t i = 0; i < sorted.size(); ++i) place[sorted[i]] = i;
+            for (const auto& [control, parts] : controls) {
+                for (const Drawable* part : parts) {
+                    if (!place.contains(part) || part->Alpha() < 0.05f) continue;
+                    const Rect bounds = part->WorldBounds();
+                    for (size_t i = place[part] + 1; i < sorted.size(); ++i) {
+                        const Drawable* other = sorted[i];
+                        const bool isOfStage = other->object->IsChildOf(root);
+                        const bool isOfControl = std::ranges::any_of(controls, [&](const auto& c) {
+                            return other->object == c.first.Get() || other->object->IsChildOf(c.first);
+                        });
+                        if (!isOfStage || isOfControl || other->Alpha() < 0.05f) continue;
+                        if (!other->WorldBounds().Intersects(bounds)) continue;
+                        faults.insert(other->object->Path() + " over " + control->Path());
+                    }
+                }
+            }
+        }
+    });
+    solver.SolveScene();
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, EveryIslandTest, testing::ValuesIn(IslandTest::Islands()),

@@ -1,6 +1,7 @@
 #include "app/desktop/Desktop.h"
 
 #include "app/desktop/DesktopHost.h"
+#include "app/desktop/PageNotice.h"
 #include "engine/platform/Platform.h"
 #include "module/Addresses.h"
 
@@ -20,6 +21,7 @@ void Desktop::Install(const Settings& settings) {
     platform.version = Version();
     platform.versionCode = APP_VERSION_CODE;
     platform.SetHost(std::make_unique<DesktopHost>());
+    platform.onOpenFailed.Listen([] { PageNotice::Show(); });
     Addresses::server = settings.server;
     Addresses::site = settings.site;
     Addresses::store = settings.store;

@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "engine/core/ColorTag.h"
 #include "engine/core/Trace.h"
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -16,5 +17,6 @@ void Log::Write(LogLevel level, std::string_view message) {
         return made;
     }();
     constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-    logger.log(LEVELS[static_cast<int>(level)], message);
+    // The markup is for the game's texts; the terminal gets the words alone.
+    logger.log(LEVELS[static_cast<int>(level)], ColorTag::Stripped(message));
 }

@@ -43,6 +43,10 @@ bool Application::OpenPackagedPage(const std::string& path) {
     return true;
 }
 
+Event<std::string>& Application::OnOpenFailed() {
+    return Platform::Get().onOpenFailed;
+}
+
 const std::string& Application::Identifier() {
     return Platform::Get().identifier;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 /// The running program and the device around it.
 class Application {
 public:
@@ -17,6 +19,9 @@ public:
     static bool OpenUrl(const std::string& address);
     /// Opens a file of the content, such as "shell/pages/terms.html", in the system's browser.
     static bool OpenPackagedPage(const std::string& path);
+    /// Raised in a later frame with each address that the system could not show, for instance for want of a
+    /// browser.
+    static Event<std::string>& OnOpenFailed();
 
     /// In reverse domain form, as app stores know it.
     static const std::string& Identifier();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// What the machine knows and does for the game. Tests put a simulated one in the place of the real.
 class Device {
@@ -14,6 +15,8 @@ public:
     virtual int64_t UnixMilliseconds() const = 0;
     /// How far local time is ahead of UTC.
     virtual int UtcOffsetSeconds() const = 0;
-    /// Shows an address, which has been checked, in the browser.
+    /// Shows an address, which has been checked, in the browser. It may fail later, on any thread.
     virtual void Open(const std::string& address) = 0;
+    /// The addresses that could not be shown since the last call, for instance for want of a browser.
+    virtual std::vector<std::string> TakeFailedOpens() = 0;
 };

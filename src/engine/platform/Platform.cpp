@@ -27,6 +27,7 @@ void Platform::QueueMessage(std::string objectName, std::string method) {
 }
 
 void Platform::DeliverMessages() {
+    for (const std::string& address : _device->TakeFailedOpens()) onOpenFailed(address);
     for (const Message& message : std::exchange(_messages, {})) {
         if (const Ref<SceneObject> receiver = World::Find(message.objectName)) {
             receiver->SendMessage(message.method);

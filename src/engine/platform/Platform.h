@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Service.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
@@ -23,8 +24,11 @@ public:
     Host* GetHost() { return _host.get(); }
 
     void QueueMessage(std::string objectName, std::string method);
-    /// Delivers what the host has queued before this frame.
+    /// Delivers what the host has queued before this frame, and raises `onOpenFailed`.
     void DeliverMessages();
+
+    /// See `Application::OnOpenFailed`.
+    Event<std::string> onOpenFailed;
 
     // What `Application` reads and writes.
     std::string identifier;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -25,14 +26,15 @@ constexpr std::pair<std::string_view, const char*> LANGUAGE_NAMES[] = {
 /// Found on the search path; it takes the address as its one argument.
 constexpr char OPENER[] = "xdg-open";
 
-/// Waits for the opener on a thread of its own, so that it leaves no zombie, and logs its failure.
-void AwaitOpener(pid_t opener, std::string address) {
-    std::thread([opener, address = std::move(address)] {
+/// Waits for the opener on a thread of its own, so that it leaves no zombie, and logs and keeps its failure.
+void AwaitOpener(pid_t opener, std::string address, std::shared_ptr<SystemDevice::Failures> failures) {
+    std::thread([opener, address = std::move(address), failures = std::move(failures)] {
         int status = 0;
         while (waitpid(opener, &status, 0) < 0 && errno == EINTR) {
         }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             Log::Warning("Cannot open {}: {} failed", address, OPENER);
+            failures->Add(address);
         }
     }).detach();
 }
@@ -73,6 +75,19 @@ void SystemDevice::Open(const std::string& address) {
     pid_t process = 0;
     const int error = posix_spawnp(&process, OPENER, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return Log::Warning("Cannot open {}: {}", address, std::strerror(error));
-    AwaitOpener(process, address);
+    if (error != 0) {
+        Log::Warning("Cannot open {}: {}", address, std::strerror(error));
+        return _failures->Add(address);
+    }
+    AwaitOpener(process, address, _failures);
+}
+
+std::vector<std::string> SystemDevice::TakeFailedOpens() {
+    const std::lock_guard lock(_failures->mutex);
+    return std::exchange(_failures->addresses, {});
+}
+
+void SystemDevice::Failures::Add(std::string address) {
+    const std::lock_guard lock(mutex);
+    addresses.push_back(std::move(address));
 }

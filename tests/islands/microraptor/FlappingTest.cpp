@@ -61,7 +61,7 @@ TEST_F(FlappingTest, TheHintWaitsForTheNarrationThenComesAfterTwoIdleSeconds) {
     EXPECT_EQ(CountTraced("sound", "noTouch"), 1);
     EXPECT_EQ(CountTraced("anim", "body 2 loop"), 1);
     Wait(1);
-    EXPECT_GE(CountTraced("sound", "flapping#arrow"), 1) << "the arrow chimes as it comes down";
+    EXPECT_GE(CountTraced("sound", "flapping#arrow"), 1) << "the finger chimes as it comes down";
 
     TapMicro();
     EXPECT_FALSE(IsSad());

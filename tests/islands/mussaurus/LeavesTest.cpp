@@ -1,10 +1,7 @@
-#include "engine/core/Time.h"
-#include "engine/scene/World.h"
 #include "foundation/util/Util.h"
-#include "islands/mussaurus/leaves/MussaurusGame1.h"
+#include "islands/mussaurus/MussaurusTest.h"
 #include "islands/mussaurus/leaves/MussaurusGame1_leaf.h"
 #include "islands/mussaurus/leaves/MussaurusGame1_mus.h"
-#include "playtest/fixture/GameTest.h"
 
 using namespace Tovan;
 
@@ -15,14 +12,13 @@ using namespace Tovan::Dino::Mussaurus;
 constexpr auto GOOD = EMussaurusGame1_itemType::Positive;
 constexpr auto DARK = EMussaurusGame1_itemType::Negative;
 
-/// The leaf game alone, with its real tuning: stages of 8, 10 and 12 good leaves.
-class LeavesTest : public GameTest {
+/// The leaf game with its real tuning: stages of 8, 10 and 12 good leaves.
+class LeavesTest : public MussaurusTest {
 protected:
-    LeavesTest() { Open(); }
+    LeavesTest() { Enter(); }
 
-    void Open() {
-        OpenScene("MussaurusLeaves");
-        game = World::FindComponent<MussaurusGame1>();
+    void Enter() {
+        game = EnterLeaves();
         game->onClear.Listen(game, [this] { ++clears; });
     }
     void WaitForPlay() {
@@ -60,7 +56,8 @@ protected:
 
 TEST_F(LeavesTest, GoodLeavesFillTheGaugeAndDarkOnesTakeAStepBackButNeverBelowEmpty) {
     EXPECT_EQ(game->Leaves().size(), 8u) << "one on each twig";
-    Tap(game->Leaves().front()->object);  // locked until the narration
+    Wait(1.1);                            // slid in
+    Tap(game->Leaves().front()->object);  // locked until half a second into the narration
     EXPECT_EQ(CountTraced("sound", "leaves#great"), 0);
     WaitForPlay();
     EXPECT_TRUE(game->_guage->object->IsActive());
@@ -136,6 +133,7 @@ TEST_F(LeavesTest, TheFullGrownLaughsAndClearsOnceTwoSecondsLaterInEnglish) {
             Util::instance()->SetLanguage("Korean");
             clears = 0;
             Open();
+            Enter();
         }
         WaitForPlay();
         FillStage(8);

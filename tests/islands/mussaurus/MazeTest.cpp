@@ -1,9 +1,6 @@
-#include "engine/core/Time.h"
-#include "engine/scene/World.h"
-#include "islands/mussaurus/maze/MussaurusGame2.h"
+#include "islands/mussaurus/MussaurusTest.h"
 #include "islands/mussaurus/maze/MussaurusGame2_item.h"
 #include "islands/mussaurus/maze/MussaurusGame2_mus.h"
-#include "playtest/fixture/GameTest.h"
 
 namespace {
 
@@ -18,7 +15,7 @@ using namespace Tovan::Dino::Mussaurus;
 constexpr Vec2 WAY_OUT[] = {{1, 0}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2},  {5, 2},
                             {6, 2}, {6, 1}, {6, 0}, {7, 0}, {8, 0}, {8, 1}, {8, 2}, {8, 3}, {9, 3}, {10, 3}, {10, 4}};
 
-class MazeTest : public GameTest {
+class MazeTest : public MussaurusTest {
 protected:
     MazeTest() {
         // The seed that draws the first maze.
@@ -30,8 +27,8 @@ protected:
 
     int OpenWithSeed(uint64_t seed) {
         Restart(seed);
-        OpenScene("MussaurusMaze");
-        game = World::FindComponent<MussaurusGame2>();
+        Open();
+        game = EnterMaze();
         return game->MazeIndex();
     }
     Ref<MussaurusGame2_item> Cell(Vec2 at) const {

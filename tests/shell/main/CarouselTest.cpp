@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -195,7 +196,40 @@ TEST_P(CarouselTest, TheStartButtonComesBackAfterATapOnTheIconOfTheDinosaurInThe
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, CarouselTest, testing::Values(30, 60, 144),
                          testing::PrintToStringParamName());
 
-using CarouselReturnTest = GameTest;
+namespace {
+
+/// The scene of the dinosaur numbered `dinosaur`.
+std::string SceneOf(int dinosaur) {
+    std::string name = ICONS[dinosaur];
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    return name;
+}
+
+int DinosaurNamed(std::string_view scene) {
+    for (int dinosaur = 0; dinosaur < COUNT; ++dinosaur) {
+        if (SceneOf(dinosaur) == scene) return dinosaur;
+    }
+    ADD_FAILURE() << scene << " is no island";
+    return 0;
+}
+
+/// The first island whose end leads back to the main scene: the one before an island still to come, or the last.
+int IslandBeforeTheWayBack() {
+    for (int dinosaur = 0; dinosaur + 1 < COUNT; ++dinosaur) {
+        if (Scenes::Has(SceneOf(dinosaur)) && !Scenes::Has(SceneOf(dinosaur + 1))) return dinosaur;
+    }
+    return COUNT - 1;
+}
+
+}  // namespace
+
+class CarouselReturnTest : public GameTest {
+protected:
+    /// The row child that shows `dinosaur`.
+    static Ref<SceneObject> RowChildOf(int dinosaur) {
+        return Find("dinosaurs")->Child((dinosaur + NAME_OFFSET) % COUNT);
+    }
+};
 
 TEST_F(CarouselReturnTest, TheNextIslandStandsInTheMiddleOnTheWayBack) {
     Restart();
@@ -208,14 +242,17 @@ TEST_F(CarouselReturnTest, TheNextIslandStandsInTheMiddleOnTheWayBack) {
     Tap(Find("start"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == "Microraptor"; }, 10));
 
-    // The island hands over to the next one, which does not exist yet, so the game comes back here.
-    solver.SolveScene();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == "MainScene"; }, 10));
+    // Each island hands over to the next, until one that does not exist yet, or the last, sends the game back here.
+    std::string island;
+    while (Scenes::Current() != "MainScene") {
+        island = Scenes::Current();
+        solver.SolveScene();
+    }
     Wait(0.5);
     std::ignore = TakeErrors();
-    const Ref<SceneObject> compsognathus = Find("dinosaurs")->Child(6);
-    EXPECT_NEAR(compsognathus->LocalPosition().x, 0, 0.01);
-    EXPECT_EQ(Find("ring")->Parent()->Name(), "compsognathus");
+    const int next = (DinosaurNamed(island) + 1) % COUNT;
+    EXPECT_NEAR(RowChildOf(next)->LocalPosition().x, 0, 0.01) << "after " << island;
+    EXPECT_EQ(Find("ring")->Parent()->Name(), ICONS[next]);
 
     // The order of the row is that of the return, so the launch animates the dinosaur that stands in the middle.
     const size_t since = trace.size();
@@ -225,35 +262,37 @@ TEST_F(CarouselReturnTest, TheNextIslandStandsInTheMiddleOnTheWayBack) {
     for (size_t i = since; i < trace.size(); ++i) {
         if (trace[i].kind == "anim") moves.push_back(trace[i].detail);
     }
-    EXPECT_THAT(moves, Contains(StartsWith("carousel/row/area/dinosaurs/6 ")));
-    EXPECT_THAT(Traced("sound"), Contains(HasSubstr("cast/compsognathus/voice#call")));
+    EXPECT_THAT(moves, Contains(StartsWith("carousel/row/area/dinosaurs/" + RowChildOf(next)->Name() + " ")));
+    EXPECT_THAT(Traced("sound"), Contains(HasSubstr(fmt::format("cast/{}/voice#call", ICONS[next]))));
 }
 
 TEST_F(CarouselReturnTest, AnIslandThatSavedNoRowStillHandsTheNextDinosaurToTheMiddle) {
     // Opened by its own scene, the island never passed the carousel's launch, which saves the row.
+    const int island = IslandBeforeTheWayBack();
+    const int next = (island + 1) % COUNT;
     Restart();
     MainSceneCommunicateManager::_firstStarted = true;
-    OpenScene("Microraptor");
+    OpenScene(SceneOf(island));
     World::FindComponent<GameManager>()->EDGameClear();
     ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == "MainScene"; }, 10));
     Wait(0.5);
-    EXPECT_NEAR(Find("dinosaurs")->Child(6)->LocalPosition().x, 0, 0.01) << "the compsognathus";
-    EXPECT_EQ(Find("ring")->Parent()->Name(), "compsognathus");
+    EXPECT_NEAR(RowChildOf(next)->LocalPosition().x, 0, 0.01) << ICONS[next];
+    EXPECT_EQ(Find("ring")->Parent()->Name(), ICONS[next]);
 
     // The row knows where it stands: the icon next door spins it one place, and start launches what it shows.
-    Tap(Find("microraptor"));
+    Tap(Find(ICONS[island]));
     const bool isAtRest = WaitUntil(
-        [] {
-            const Ref<SceneObject> microraptor = Find("dinosaurs")->Child(5);
-            return Find("start")->IsActive() && std::abs(microraptor->LocalPosition().x) < 0.01f &&
-                   microraptor->GetComponent<RigidBody>()->Velocity().x == 0;
+        [&] {
+            const Ref<SceneObject> child = RowChildOf(island);
+            return Find("start")->IsActive() && std::abs(child->LocalPosition().x) < 0.01f &&
+                   child->GetComponent<RigidBody>()->Velocity().x == 0;
         },
         10);
     ASSERT_TRUE(isAtRest);
-    EXPECT_EQ(Find("ring")->Parent()->Name(), "microraptor");
+    EXPECT_EQ(Find("ring")->Parent()->Name(), ICONS[island]);
     Wait(1);
     Tap(Find("start"));
-    EXPECT_TRUE(WaitUntil([] { return Scenes::Current() == "Microraptor"; }, 10));
+    EXPECT_TRUE(WaitUntil([&] { return Scenes::Current() == SceneOf(island); }, 10));
 }
 
 TEST_F(CarouselReturnTest, ALaunchUnderTheTitleSplashCancelsTheTuneToCome) {

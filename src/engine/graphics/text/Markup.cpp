@@ -1,48 +1,25 @@
 #include "engine/graphics/text/Markup.h"
 
 #include <bit>
-#include <charconv>
-#include <utility>
+
+#include "engine/core/ColorTag.h"
 
 namespace {
 
-constexpr std::string_view OPENING_TAG = "<color=";
-constexpr std::string_view CLOSING_TAG = "</color>";
 constexpr char32_t BROKEN = U'?';
-
-constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {
-    {"black", "#000000"},  {"blue", "#0000ff"},   {"brown", "#a52a2a"}, {"green", "#008000"}, {"grey", "#808080"},
-    {"orange", "#ffa500"}, {"purple", "#800080"}, {"red", "#ff0000"},   {"white", "#ffffff"}, {"yellow", "#ffff00"},
-};
-
-std::optional<Color32> ParseColor(std::string_view text) {
-    for (const auto& [name, code] : NAMED_COLORS) {
-        if (text == name) text = code;
-    }
-    const bool hasAlpha = text.size() == 9;
-    if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) return std::nullopt;
-    uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    if (!hasAlpha) value = value << 8 | 0xff;
-    const auto byte = [&](int shift) { return static_cast<uint8_t>(value >> shift); };
-    return Color32{byte(24), byte(16), byte(8), byte(0)};
-}
 
 /// Takes a colour tag off the front of the text, if one is there.
 bool TakeTag(std::string_view& text, std::vector<Color32>& openColors) {
-    if (text.starts_with(CLOSING_TAG) && !openColors.empty()) {
+    if (text.starts_with(ColorTag::CLOSING) && !openColors.empty()) {
         openColors.pop_back();
-        text.remove_prefix(CLOSING_TAG.size());
+        text.remove_prefix(ColorTag::CLOSING.size());
         return true;
     }
-    if (!text.starts_with(OPENING_TAG)) return false;
-    const size_t end = text.find('>');
-    if (end == std::string_view::npos) return false;
-    const auto color = ParseColor(text.substr(OPENING_TAG.size(), end - OPENING_TAG.size()));
-    if (!color) return false;
-    openColors.push_back(*color);
-    text.remove_prefix(end + 1);
+    const auto opening = ColorTag::OpeningAt(text);
+    if (!opening) return false;
+    const auto byte = [&](int shift) { return static_cast<uint8_t>(opening->rgba >> shift); };
+    openColors.push_back({byte(24), byte(16), byte(8), byte(0)});
+    text.remove_prefix(opening->length);
     return true;
 }
 

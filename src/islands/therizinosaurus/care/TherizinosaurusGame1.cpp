@@ -15,16 +15,15 @@ using namespace Tovan;
 using namespace TovanUtilsQel;
 
 void TherizinosaurusGame1::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);
     _bgUserInput->onPressed.Listen(this, &TherizinosaurusGame1::OnPressBackground);
     _bgUserInput->onReleased.Listen(this, &TherizinosaurusGame1::OnReleaseBackground);
     _stage->OnGameEnd.Listen(this, &TherizinosaurusGame1::OnGameEnd);
-    StartRoutine(BeginAfterDelay());
+    // The stages say their own lines; the hint is the pulse of the sore spots, which this game watches for itself.
+    Open({.steps = {{_gameData->_gameStartDelay, {this, &TherizinosaurusGame1::BeginPlay}}}});
 }
 
-Routine TherizinosaurusGame1::BeginAfterDelay() {
-    co_await Seconds(_gameData->_gameStartDelay);
+void TherizinosaurusGame1::BeginPlay() {
     _gameStart = true;
     _stockWatch->StartStockWatch();
     _stage->SetStage(eTherizinoGame1_stage::Tweesers);

@@ -37,7 +37,7 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Routine BeginAfterDelay();
+    void BeginPlay();
     void ShowIdleHint() override;
 
     static constexpr float TAP_MARK_SCALE = 0.8f;

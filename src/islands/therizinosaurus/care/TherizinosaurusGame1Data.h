@@ -3,43 +3,43 @@
 #include "engine/scene/Reflection.h"
 #include "engine/tween/Ease.h"
 
-/// The care game's tuning. Times are seconds, distances units.
+/// The care game's tuning, all from its file. Times are seconds, distances units.
 struct TherizinosaurusGame1Data {
-    float _gameStartDelay = 1;
-    float _endingHappyDuration = 3;
-    float _tweesersStartDelay = 1;
-    float _tweesersEndDelay = 1;
-    float _cottonSwabStartDelay = 2;
-    float _cottonSwabEndDelay = 1;
-    float _ointmentStartDelay = 2;
-    float _ointmentEndDelay = 1;
+    float _gameStartDelay = 0;
+    float _endingHappyDuration = 0;
+    float _tweesersStartDelay = 0;
+    float _tweesersEndDelay = 0;
+    float _cottonSwabStartDelay = 0;
+    float _cottonSwabEndDelay = 0;
+    float _ointmentStartDelay = 0;
+    float _ointmentEndDelay = 0;
     /// From the start of the game, whatever the child does, until the body parts pulse.
-    float _noTouchDuration = 6;
+    float _noTouchDuration = 0;
     /// Tubalo keeps this far from the edges of the screen.
-    float _tubaloSafeOffsetX = 100;
-    float _tubaloSafeOffsetY = 80;
-    float _thornMoveEndPosYValue = 120;
-    float _thornMoveDuration = 0.6f;
-    Ease _thornMoveEaseType = Ease::OutQuad;
-    float _woundFadeOutDuration = 0.5f;
-    float _onitmentFadeInDuration = 0.5f;
+    float _tubaloSafeOffsetX = 0;
+    float _tubaloSafeOffsetY = 0;
+    float _thornMoveEndPosYValue = 0;
+    float _thornMoveDuration = 0;
+    Ease _thornMoveEaseType = Ease::Linear;
+    float _woundFadeOutDuration = 0;
+    float _onitmentFadeInDuration = 0;
     /// Degrees either way.
-    float _monsterRanAngleDeviation = 15;
-    float _monsterTouch1FadeOutValue = 0.6f;
-    float _monsterTouch1FadeOutDuration = 0.4f;
+    float _monsterRanAngleDeviation = 0;
+    float _monsterTouch1FadeOutValue = 0;
+    float _monsterTouch1FadeOutDuration = 0;
     float _monsterTouch2FadeOutValue = 0;
-    float _monsterTouch2FadeOutDuration = 0.5f;
+    float _monsterTouch2FadeOutDuration = 0;
     float _partFadeOutValue = 0;
-    float _partFadeOutDuration = 1;
-    float _arrowScalingEndScaleXvalue = 120;
-    float _arrowScalingDuration = 0.5f;
-    Ease _arrowEaseType = Ease::InOutSine;
+    float _partFadeOutDuration = 0;
+    float _arrowScalingEndScaleXvalue = 0;
+    float _arrowScalingDuration = 0;
+    Ease _arrowEaseType = Ease::Linear;
     /// Units a second.
-    float _monsterMoveSpeed = 80;
+    float _monsterMoveSpeed = 0;
     /// A share of the speed, either way, drawn anew for each move.
-    float _monsterMoveSpeedDeviationRatio = 0.3f;
-    float _monsterMoveDelay = 0.5f;
-    float _monsterMoveDelayDeviation = 1;
+    float _monsterMoveSpeedDeviationRatio = 0;
+    float _monsterMoveDelay = 0;
+    float _monsterMoveDelayDeviation = 0;
 
     // Nothing reads these.
     float _endingDelay = 0;

@@ -29,12 +29,12 @@ constexpr float NO_TOUCH_INTERVAL = 8;
 }  // namespace
 
 void TherizinosaurusGame2::Start() {
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     UserInputController::Instance()->SortingByOrderLayer();
     _bgUserInput->onPressed.Listen(this, &TherizinosaurusGame2::OnPressBackground);
     _stockWatch = QelUtils::GenerateStockWatchObj("StackWatch", object);
-    SetStageState(Phase::Stage1);
-    StartRoutine(QelUtils::CDelayAction(_gameData->_gameStartDelay, {this, &TherizinosaurusGame2::StartGame}));
+    // Stage 1 says its own lines and starts the idle watch once they are said.
+    Open({.steps = {{0, {this, [this] { SetStageState(Phase::Stage1); }}},
+                    {_gameData->_gameStartDelay, {this, &TherizinosaurusGame2::StartGame}}}});
 }
 
 void TherizinosaurusGame2::OnPressBackground(const UserInputEventData& /*touch*/) {

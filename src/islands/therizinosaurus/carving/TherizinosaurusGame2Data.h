@@ -4,21 +4,21 @@
 
 #include "engine/scene/Reflection.h"
 
-/// The carving game's tuning. Times are seconds.
+/// The carving game's tuning, all from its file. Times are seconds.
 struct TherizinosaurusGame2Data {
     /// From the start until the outline can be traced.
-    float _gameStartDelay = 1;
+    float _gameStartDelay = 0;
     /// Idle, before the dinosaur beckons and the voice asks.
-    float _gameNoActionDelay = 5;
+    float _gameNoActionDelay = 0;
     /// From a finished outline or a broken block to the carving.
-    float _fadeOutDrawLineTime = 0.5f;
+    float _fadeOutDrawLineTime = 0;
     /// The carving: the magic begins 0.6 of the way through.
-    float _therizinoCutAniDuration = 2.5f;
-    float _therizinoHappyDuration = 3;
+    float _therizinoCutAniDuration = 0;
+    float _therizinoHappyDuration = 0;
     /// The tap counts at which the block takes its next look; the last entry breaks it.
-    std::vector<int> _touchCountEventIdxs{3, 6, 9};
+    std::vector<int> _touchCountEventIdxs;
     /// Degrees: a tap shakes the block by up to this much either way.
-    int _shakeSculptureDeviation = 10;
+    int _shakeSculptureDeviation = 0;
 
     // Nothing reads these.
     float _gameEndDelay = 0;

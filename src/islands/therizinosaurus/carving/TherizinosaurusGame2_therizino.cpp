@@ -35,20 +35,19 @@ void TherizinosaurusGame2_therizino::PlayActionCut() {
     _isCutting = true;
     Extensions::PlaySoundEffect(soundScData, "scratch");
     ShowScratch(false);
-    PlayAni(C::GAME2_THERIZINO_ANI_NAME_CUT, true, {this, [this] {
-                                                        HideScratch();
-                                                        _isCutting = false;
-                                                    }});
+    PlayAni(C::GAME2_THERIZINO_ANI_NAME_CUT, true, {this, &TherizinosaurusGame2_therizino::HideScratch});
 }
 
 void TherizinosaurusGame2_therizino::PlayActionCutSculpture(eTherizinoGame2_stage1_sculpture material) {
     _isVictory = false;
+    HideScratch();
     const bool isLog = material == eTherizinoGame2_stage1_sculpture::Log;
     PlayAni(isLog ? C::GAME2_THERIZINO_ANI_NAME_CUT_LOG : C::GAME2_THERIZINO_ANI_NAME_CUT_TREE, false);
 }
 
 void TherizinosaurusGame2_therizino::PlayActionCutCharacter(eTherizinoGame2_stage2_sculpture block) {
     _isVictory = false;
+    _isCutting = false;
     ShowScratch(true);
     const bool isStone = block == eTherizinoGame2_stage2_sculpture::Stone;
     PlayAni(isStone ? C::GAME2_THERIZINO_ANI_NAME_CUT_STONE : C::GAME2_THERIZINO_ANI_NAME_CUT_ICE, false);
@@ -58,6 +57,12 @@ void TherizinosaurusGame2_therizino::PlayActionHappy() {
     _isVictory = false;
     HideScratch();
     PlayAni(C::GAME2_THERIZINO_ANI_NAME_HAPPY, false);
+}
+
+void TherizinosaurusGame2_therizino::HideScratch() {
+    // A scratch that another move replaces never completes, and must not leave the next one waiting for it.
+    _isCutting = false;
+    _cutSkelAni->object->SetActive(false);
 }
 
 void TherizinosaurusGame2_therizino::ShowScratch(bool isLooping) {

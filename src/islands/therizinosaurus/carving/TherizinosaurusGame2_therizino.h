@@ -34,7 +34,7 @@ public:
 private:
     void Start() override { PlayActionIdle(); }
     void ShowScratch(bool isLooping);
-    void HideScratch() { _cutSkelAni->object->SetActive(false); }
+    void HideScratch();
 
     bool _isVictory = false;
     bool _isCutting = false;

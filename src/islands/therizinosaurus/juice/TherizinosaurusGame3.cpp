@@ -39,7 +39,6 @@ void TherizinosaurusGame3::Start() {
     // Its place in the stage: the stage may still be sliding in, so a world position would be off by the slide.
     panelOriginPos = gamePanel->LocalPosition();
     TherizinosaurusConst::Game3_fruit_add_power = LAUNCH_POWER;
-    Extensions::PlaySoundBackgroundOrNull(soundScData, "bgm");
     for (const Ref<UserInput>& input : {_bgUserInput, _tutorialInputj}) {
         input->onPressed.Listen(this, &TherizinosaurusGame3::OnPressBg);
         input->onReleased.Listen(this, &TherizinosaurusGame3::OnReleaseBg);

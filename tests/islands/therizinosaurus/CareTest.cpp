@@ -9,9 +9,9 @@ namespace {
 
 using Stage = eTherizinoGame1_stage;
 
-class CareGameTest : public TherizinosaurusTest {
+class CareTest : public TherizinosaurusTest {
 protected:
-    CareGameTest() : game(Enter<TherizinosaurusGame1>()), care(game->_stage) {}
+    CareTest() : game(Enter<TherizinosaurusGame1>()), care(game->_stage) {}
 
     const TherizinosaurusGame1Data& Tuning() const { return *game->_gameData; }
     bool WaitForStage(Stage stage) {
@@ -42,7 +42,7 @@ protected:
     Ref<TherizinosaurusGame1_stage> care;
 };
 
-TEST_F(CareGameTest, EachThornComesOutOnceAndTubaloStepsOverWithHisTweezers) {
+TEST_F(CareTest, EachThornComesOutOnceAndTubaloStepsOverWithHisTweezers) {
     ASSERT_TRUE(WaitForStage(Stage::Tweesers));
     EXPECT_EQ(CountTraced("sound", "stage#narr.0"), 1);
     const Ref<TherizinosaurusGame1_part> tail = care->_parts.front();
@@ -62,7 +62,7 @@ TEST_F(CareGameTest, EachThornComesOutOnceAndTubaloStepsOverWithHisTweezers) {
     EXPECT_FALSE(care->CanControllStage());
 }
 
-TEST_F(CareGameTest, AGermNeedsTwoWipesAndEveryOtherWipeCheers) {
+TEST_F(CareTest, AGermNeedsTwoWipesAndEveryOtherWipeCheers) {
     PullEveryThorn();
     ASSERT_TRUE(WaitForStage(Stage::CottonSwab));
     const auto germs = Germs();
@@ -90,7 +90,7 @@ TEST_F(CareGameTest, AGermNeedsTwoWipesAndEveryOtherWipeCheers) {
     EXPECT_EQ(care->CurItem(), 3);
 }
 
-TEST_F(CareGameTest, EveryWoundDressedEndsTheGameOnTimeAndOnce) {
+TEST_F(CareTest, EveryWoundDressedEndsTheGameOnTimeAndOnce) {
     PullEveryThorn();
     WipeEveryGerm();
     ASSERT_TRUE(WaitForStage(Stage::Ointment));
@@ -106,7 +106,7 @@ TEST_F(CareGameTest, EveryWoundDressedEndsTheGameOnTimeAndOnce) {
     EXPECT_EQ(CountTraced("sound", "stage#success"), 2);
 }
 
-TEST_F(CareGameTest, ThePulseComesOnceAfterTheIdleTimeWhateverTheBackgroundGetsAndStopsAtTheFirstThorn) {
+TEST_F(CareTest, ThePulseComesOnceAfterTheIdleTimeWhateverTheBackgroundGetsAndStopsAtTheFirstThorn) {
     ASSERT_TRUE(WaitForStage(Stage::Tweesers));
     for (int tap = 0; tap < 4; ++tap) {
         Tap(ToScreen({1100, 600}));
@@ -124,7 +124,7 @@ TEST_F(CareGameTest, ThePulseComesOnceAfterTheIdleTimeWhateverTheBackgroundGetsA
     EXPECT_FALSE(care->IsShowingHint()) << "it never comes back";
 }
 
-TEST_F(CareGameTest, APressOnTheBackgroundCallsTubaloWithinTheSafeRectangle) {
+TEST_F(CareTest, APressOnTheBackgroundCallsTubaloWithinTheSafeRectangle) {
     ASSERT_TRUE(WaitForStage(Stage::Tweesers));
     const struct {
         Vec2 press, expected;

@@ -8,7 +8,7 @@ namespace {
 
 using Fruit = TherizinosaurusGame3_fruit;
 
-class JuiceGameTest : public TherizinosaurusTest {
+class JuiceTest : public TherizinosaurusTest {
 protected:
     void Begin() { game = Enter<TherizinosaurusGame3>(); }
 
@@ -49,7 +49,7 @@ protected:
     Ref<TherizinosaurusGame3> game;
 };
 
-TEST_F(JuiceGameTest, TheTutorialFruitGivesNoPointsAndLeadsToTheGaugeAndTheLaunches) {
+TEST_F(JuiceTest, TheTutorialFruitGivesNoPointsAndLeadsToTheGaugeAndTheLaunches) {
     Begin();
     EXPECT_EQ(TherizinosaurusConst::Game3_fruit_add_power, 5000);
     PassTheTutorial();
@@ -60,7 +60,7 @@ TEST_F(JuiceGameTest, TheTutorialFruitGivesNoPointsAndLeadsToTheGaugeAndTheLaunc
     ASSERT_TRUE(WaitUntil([&] { return Flying(false) || Flying(true); }, 10)) << "launches begin";
 }
 
-TEST_F(JuiceGameTest, JuiceFillsTheGaugeABombTakesSomeAwayAndTheScoreStaysInItsRange) {
+TEST_F(JuiceTest, JuiceFillsTheGaugeABombTakesSomeAwayAndTheScoreStaysInItsRange) {
     Begin();
     PassTheTutorial();
     Slice(true);
@@ -77,7 +77,7 @@ TEST_F(JuiceGameTest, JuiceFillsTheGaugeABombTakesSomeAwayAndTheScoreStaysInItsR
     EXPECT_EQ(game->gamePanel->LocalPosition(), Vec2(0)) << "the shaken panel is back in its place";
 }
 
-TEST_F(JuiceGameTest, AFullCupEndsTheGameOnceAtAnyFrameRate) {
+TEST_F(JuiceTest, AFullCupEndsTheGameOnceAtAnyFrameRate) {
     for (const double fps : {30.0, 144.0, 300.0}) {
         SCOPED_TRACE(fps);
         Restart();
@@ -101,7 +101,7 @@ TEST_F(JuiceGameTest, AFullCupEndsTheGameOnceAtAnyFrameRate) {
     }
 }
 
-TEST_F(JuiceGameTest, AnIdleChildIsBeckonedAndAskedAndATouchStopsIt) {
+TEST_F(JuiceTest, AnIdleChildIsBeckonedAndAskedAndATouchStopsIt) {
     Begin();
     PassTheTutorial();
     Wait(Tuning()._noTouchDuration + 0.2);

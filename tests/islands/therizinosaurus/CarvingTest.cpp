@@ -9,9 +9,9 @@ namespace {
 
 using Line = TherizinosaurusGame2_drawLine;
 
-class CarvingGameTest : public TherizinosaurusTest {
+class CarvingTest : public TherizinosaurusTest {
 protected:
-    CarvingGameTest() : game(Enter<TherizinosaurusGame2>()) {}
+    CarvingTest() : game(Enter<TherizinosaurusGame2>()) {}
 
     Ref<Line> WaitForTracing() {
         EXPECT_TRUE(WaitUntil([&] { return game->IsStarted(); }, 5));
@@ -40,7 +40,7 @@ protected:
     Ref<TherizinosaurusGame2> game;
 };
 
-TEST_F(CarvingGameTest, TheAngleGrowsClockwiseFromStraightUp) {
+TEST_F(CarvingTest, TheAngleGrowsClockwiseFromStraightUp) {
     const struct {
         Vec2 direction;
         float angle;
@@ -49,7 +49,7 @@ TEST_F(CarvingGameTest, TheAngleGrowsClockwiseFromStraightUp) {
         EXPECT_NEAR(Line::CalculateAngle(glm::normalize(direction)), angle, 0.01f) << direction.x;
 }
 
-TEST_F(CarvingGameTest, DraggingRoundLightsTheDotsInOrderAndTheLogOrTreeColoursThem) {
+TEST_F(CarvingTest, DraggingRoundLightsTheDotsInOrderAndTheLogOrTreeColoursThem) {
     const Ref<Line> line = WaitForTracing();
     const Color dots = game->Material() == eTherizinoGame2_stage1_sculpture::Log ? Color::FromBytes(255, 242, 0)
                                                                                  : Color::FromBytes(255, 35, 110);
@@ -74,7 +74,7 @@ TEST_F(CarvingGameTest, DraggingRoundLightsTheDotsInOrderAndTheLogOrTreeColoursT
     EXPECT_TRUE(WaitForTrace("carving#ending.0", 5));
 }
 
-TEST_F(CarvingGameTest, AFingerThatRunsAheadLeavesTheTraceWhereItCanStillBeFinished) {
+TEST_F(CarvingTest, AFingerThatRunsAheadLeavesTheTraceWhereItCanStillBeFinished) {
     const Ref<Line> line = WaitForTracing();
     // Pressed on the handle and pulled at once to dot 4: within the angle that is taken, but a jump of five dots
     // from none, more than the two that are allowed.
@@ -89,7 +89,7 @@ TEST_F(CarvingGameTest, AFingerThatRunsAheadLeavesTheTraceWhereItCanStillBeFinis
     EXPECT_FALSE(line->IsDrawing()) << "finished from where the handle was";
 }
 
-TEST_F(CarvingGameTest, TheBlockChangesAtItsTapCountsAndBreaksAtTheLast) {
+TEST_F(CarvingTest, TheBlockChangesAtItsTapCountsAndBreaksAtTheLast) {
     const Ref<TherizinosaurusGame2_cutting> block = WaitForBlock();
     const bool isIce = game->Block() == eTherizinoGame2_stage2_sculpture::Ice;
     EXPECT_EQ(CountTraced("sound", isIce ? "carving#narr.3" : "carving#narr.2"), 1);
@@ -118,7 +118,7 @@ TEST_F(CarvingGameTest, TheBlockChangesAtItsTapCountsAndBreaksAtTheLast) {
     EXPECT_EQ(clears, 1);
 }
 
-TEST_F(CarvingGameTest, AnIdleChildIsBeckonedAndAskedOnceAndTheBlockPulsesUntilTouched) {
+TEST_F(CarvingTest, AnIdleChildIsBeckonedAndAskedOnceAndTheBlockPulsesUntilTouched) {
     const Ref<TherizinosaurusGame2_cutting> block = WaitForBlock();
     Wait(game->_gameData->_gameNoActionDelay + 0.5);
     EXPECT_TRUE(game->_therizino->IsVictory());
