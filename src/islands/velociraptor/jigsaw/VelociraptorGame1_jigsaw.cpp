@@ -1,6 +1,7 @@
 #include "islands/velociraptor/jigsaw/VelociraptorGame1_jigsaw.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -8,6 +9,7 @@
 #include "engine/graphics/SpriteView.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Animate.h"
+#include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/sound/SoundManager.h"
@@ -46,12 +48,10 @@ Ref<Drawable> CardOf(Ref<VelociraptorGame1_piece> piece) {
 }  // namespace
 
 void VelociraptorGame1_jigsaw::SetContentsPiece() {
-    const int count = _pieceRoot->ChildCount();
-    std::vector<int> order;
-    while (std::ssize(order) < count) {
-        const int drawn = Random::Range(0, count);
-        if (std::ranges::find(order, drawn) == order.end()) order.push_back(drawn);
-    }
+    // A random order of the pieces, shuffled rather than drawn until each number has come, which has no bound.
+    std::vector<int> order(_pieceRoot->ChildCount());
+    std::iota(order.begin(), order.end(), 0);
+    Extensions::Shuffle(order);
     const int columns = std::max(_columns, 1);
     for (const int number : order) {
         const Ref<SceneObject> child = _pieceRoot->Find(std::to_string(number));

@@ -56,6 +56,12 @@ void Item::InitItem() {
     if (_eItemType == EItemType::Positive) StartBeefEmpasisEffect();
 }
 
+void Item::UnInitItem() {
+    _bActive = false;
+    StopBeefEmpasisEffect();
+    if (_activeItemObj) Tweens::KillTarget(_activeItemObj);
+}
+
 void Item::StartBeefEmpasisEffect() {
     StopBeefEmpasisEffect();
     _cBeefEmpahsisAni =

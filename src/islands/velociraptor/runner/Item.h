@@ -40,7 +40,8 @@ public:
     /// Knocked away by a boosted raptor: a spinning copy leaps off to the right.
     void PlayFlyOut();
     void DieAction(bool isFlyDie);
-    void UnInitItem() { _bActive = false; }
+    /// Out of the play, its variant hidden: its pulse and fades end with it.
+    void UnInitItem();
 
 private:
     void Awake() override;

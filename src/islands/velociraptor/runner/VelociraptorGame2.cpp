@@ -130,7 +130,7 @@ void VelociraptorGame2::PlayRaptorActionWithItem(Ref<Item> item) {
 void VelociraptorGame2::AddPoints(float points) {
     curPoint += points;
     Log::Info("current point :: {}", curPoint);
-    _guage->AddProgress(points / _gameData->itemMaxPoint);
+    _guage->AddProgress(points / Goal());
 }
 
 void VelociraptorGame2::OnStartBooster() {
@@ -147,7 +147,7 @@ void VelociraptorGame2::OnEndBooster() {
 void VelociraptorGame2::OnDefeatStart() {
     curPoint = std::max(curPoint - 1, 0.f);
     Log::Info("current point :: {}", curPoint);
-    _guage->AddProgress(-1 / _gameData->itemMaxPoint);
+    _guage->AddProgress(-1 / Goal());
     _mapScrollManager->ChanageMapSpeed(0);
 }
 

@@ -51,6 +51,8 @@ private:
     /// Ottu says that a tap jumps: the whole screen is the place to tap.
     void ShowIdleHint() override;
     void AddPoints(float points);
+    /// The points of a full gauge, never 0.
+    float Goal() const { return std::max(_gameData->itemMaxPoint, 1.f); }
 
     std::vector<Ref<Item>> _itemList;
     bool _bGameStart = false;
