@@ -48,10 +48,21 @@ install_packages() {
         fail "Could not install the packages."
 }
 
-# build PRESET FOLDER [TARGET...]: builds what changed, with progress.
+# preset_stamp PRESET: what the folder of a preset was last configured from.
+preset_stamp() {
+    cat "$ROOT/CMakePresets.json" "$ROOT/CMakeUserPresets.json" 2>/dev/null | sha256sum | cut -d' ' -f1
+    echo "$1"
+}
+
+# build PRESET FOLDER [TARGET...]: configures the folder afresh when it is new or the presets have changed since,
+# then builds what changed, with progress.
 build() {
-    local preset=$1 folder=$ROOT/$2
+    local preset=$1 folder=$ROOT/$2 stamp
     shift 2
-    [[ -f $folder/build.ninja ]] || cmake -S "$ROOT" --preset "$preset" --log-level=WARNING
+    stamp=$(preset_stamp "$preset")
+    if [[ ! -f $folder/build.ninja || $(cat "$folder/preset.stamp" 2>/dev/null) != "$stamp" ]]; then
+        cmake -S "$ROOT" --preset "$preset" --fresh --log-level=WARNING
+        echo "$stamp" >"$folder/preset.stamp"
+    fi
     ninja -C "$folder" "$@"
 }
