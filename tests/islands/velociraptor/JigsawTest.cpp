@@ -15,12 +15,7 @@ protected:
     }
 
     Ref<VelociraptorGame1_piece> Piece(int index) const { return board->PieceList().at(index); }
-    Ref<Collider> SlotOf(Ref<VelociraptorGame1_piece> piece) const {
-        for (const Ref<Collider>& slot : board->_lineColiders) {
-            if (slot->object->Name() == piece->_movablePieceTr->Name()) return slot;
-        }
-        return nullptr;
-    }
+    Ref<Collider> SlotOf(Ref<VelociraptorGame1_piece> piece) const { return board->SlotOf(piece); }
     Ref<Collider> OtherSlot(Ref<VelociraptorGame1_piece> piece) const {
         for (const Ref<Collider>& slot : board->_lineColiders) {
             if (slot != SlotOf(piece)) return slot;
@@ -102,6 +97,7 @@ TEST_F(JigsawTest, TheHintPulsesEachPieceInStripOrderAndStopsAtTheNextPress) {
     Wait(0.4);
     ASSERT_TRUE(board->IsPlayWaveEffect);
     EXPECT_EQ(CountTraced("sound", "jigsaw#noTouch"), 1);
+    EXPECT_TRUE(game->dragHint->IsActive()) << "a finger carries the first piece to its place";
     Wait(0.3);
     EXPECT_GT(Piece(0)->object->LocalScale().x, 1.01f);
     EXPECT_EQ(Piece(1)->object->LocalScale().x, 1) << "the next waits its half second";
@@ -110,6 +106,7 @@ TEST_F(JigsawTest, TheHintPulsesEachPieceInStripOrderAndStopsAtTheNextPress) {
 
     DragTo(Piece(2), OtherSlot(Piece(2))->object->Position());
     EXPECT_FALSE(board->IsPlayWaveEffect);
+    EXPECT_FALSE(game->dragHint->IsActive());
     for (const Ref<VelociraptorGame1_piece>& piece : board->PieceList()) EXPECT_EQ(piece->object->LocalScale().x, 1);
     Wait(IDLE - 0.3);
     EXPECT_FALSE(board->IsPlayWaveEffect) << "the idle clock runs from the release";

@@ -221,9 +221,11 @@ TEST_F(RunnerTest, TheHintSpeaksAfterEightIdleSecondsAndATapSilencesIt) {
     EXPECT_EQ(CountTraced("sound", "runner#noTouch"), 0);
     Wait(0.4);
     EXPECT_EQ(CountTraced("sound", "runner#noTouch"), 1);
+    EXPECT_TRUE(game->tapHint->IsActive());
     Wait(8);
     EXPECT_EQ(CountTraced("sound", "runner#noTouch"), 2) << "again every eight seconds";
     Tap(ToScreen({800, 400}));
+    EXPECT_FALSE(game->tapHint->IsActive());
     Wait(7.5);
     EXPECT_EQ(CountTraced("sound", "runner#noTouch"), 2);
     Wait(1);

@@ -12,6 +12,8 @@ public:
     Asset<VelociraptorGame1Data> _gameData;
     /// The other boards stay as they are.
     std::vector<Ref<VelociraptorGame1_jigsaw>> _jigsaws;
+    /// A pressed finger that carries the first piece of the strip to its place, again and again, in the hint.
+    Ref<SceneObject> dragHint;
 
     void SetRandomJigsaw();
     void OnJigsawDragStart();
@@ -26,9 +28,10 @@ private:
     void BeginPlay() { _gameStart = true; }
     /// The strip's pieces pulse one after another, and Ottu says what to do.
     void ShowIdleHint() override;
+    void HideDragHint();
 
     Ref<VelociraptorGame1_jigsaw> _curJigsawGame;
     bool _gameStart = false;
 
-    COMPONENT(VelociraptorGame1, _gameData, _jigsaws, SetRandomJigsaw)
+    COMPONENT(VelociraptorGame1, _gameData, _jigsaws, dragHint, SetRandomJigsaw)
 };

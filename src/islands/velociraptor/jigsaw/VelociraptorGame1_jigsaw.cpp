@@ -94,6 +94,13 @@ void VelociraptorGame1_jigsaw::OnSuccessPiece(Ref<VelociraptorGame1_piece> piece
     if (_pieceList.empty() && !std::exchange(_isEnding, true)) StartRoutine(EndJigsaw());
 }
 
+Ref<Collider> VelociraptorGame1_jigsaw::SlotOf(Ref<VelociraptorGame1_piece> piece) const {
+    for (const Ref<Collider>& slot : _lineColiders) {
+        if (slot->object->Name() == piece->_movablePieceTr->Name()) return slot;
+    }
+    return nullptr;
+}
+
 void VelociraptorGame1_jigsaw::OnFail(Ref<VelociraptorGame1_piece> /*piece*/) {
     SoundManager::instance()->PlayEffect(wrongClip, 0, false, 1);
 }

@@ -44,6 +44,8 @@ public:
     void OnPressMovablePiece(Ref<VelociraptorGame1_piece> piece);
     void OnReleaseMovablePiece(Ref<VelociraptorGame1_piece> piece, Ref<Collider> collider, bool& isMatched);
     void OnSuccessPiece(Ref<VelociraptorGame1_piece> piece);
+    /// The slot of the piece's name.
+    Ref<Collider> SlotOf(Ref<VelociraptorGame1_piece> piece) const;
     void OnFail(Ref<VelociraptorGame1_piece> piece);
     void ShowMatchedPieceEffect(Ref<Collider> slot);
     Routine EndJigsaw();

@@ -58,12 +58,15 @@ void VelociraptorGame2::Enter() {
 }
 
 void VelociraptorGame2::ShowIdleHint() {
+    if (!_bGameStart) return;
     idleHint.Speak();
+    if (tapHint) tapHint->SetActive(true);
 }
 
 void VelociraptorGame2::OnTouchRaptor() {
     Log::Info("touch event");
     _raptor->SetState(ERaptorState::Jump);
+    if (tapHint) tapHint->SetActive(false);
     idleHint.StopSpeaking();
     idleHint.Restart();
 }
@@ -157,6 +160,7 @@ void VelociraptorGame2::OnDefeatEnd() {
 
 Routine VelociraptorGame2::CEnd() {
     _bGameStart = false;
+    if (tapHint) tapHint->SetActive(false);
     _raptor->EndGame();
     const Ref<SceneObject> end = _mapScrollManager->EndScrollMap();
     co_await Seconds(BEFORE_FINISH);

@@ -25,6 +25,8 @@ public:
     Ref<SceneObject> gamePanel;
     /// The finish line stops here.
     Ref<SceneObject> mapStopSpot;
+    /// A hand tapping ahead of the raptor, in the hint.
+    Ref<SceneObject> tapHint;
 
     void OnTouchRaptor();
     void OnMapGenerated(Ref<SceneObject> variant);
@@ -64,7 +66,7 @@ private:
     Ref<SceneObject> starAniClip;
 
     COMPONENT(VelociraptorGame2, _gameData, _mapScrollManager, _raptor, _raptorInput, _guage, _endingEffectObj,
-              gamePanel, mapStopSpot, starAniClip)
+              gamePanel, mapStopSpot, tapHint, starAniClip)
 };
 
 }  // namespace Tovan::Dino::Velocirpator

@@ -14,20 +14,13 @@ class JigsawBot : public BotFor<VelociraptorGame1> {
         if (random.Chance(0.05f)) return Wait(random.Range(1.f, 3.f));
 
         const Vec2 from = MiddleOf(piece->_movablePieceTr);
-        Ref<Collider> slot = SlotOf(board, piece);
+        Ref<Collider> slot = board->SlotOf(piece);
         if (random.Chance(0.15f))
             slot = board->_lineColiders[random.Range(0, static_cast<int>(board->_lineColiders.size()))];
         Vec2 to = slot->object->Position() + Vec2(random.Range(-40.f, 40.f), random.Range(-40.f, 40.f));
         if (random.Chance(0.05f)) to = (from + to) / 2.f;  // lets go too soon
         Drag(from, to);
         Wait(random.Range(2.5f, 6.f));  // looks for the next piece, and where it goes
-    }
-
-    static Ref<Collider> SlotOf(Ref<VelociraptorGame1_jigsaw> board, Ref<VelociraptorGame1_piece> piece) {
-        for (const Ref<Collider>& slot : board->_lineColiders) {
-            if (slot->object->Name() == piece->_movablePieceTr->Name()) return slot;
-        }
-        return board->_lineColiders.front();
     }
 };
 
