@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "foundation/sound/SoundScData.h"
 #include "foundation/util/Util.h"
 #include "foundation/widgets/SmoothSlider.h"
 #include "playtest/fixture/IslandTest.h"
@@ -199,6 +200,19 @@ TEST_P(EveryIslandTest, TheLaunchTheOpeningTheSlidesTheEndingCardAndTheEndKeepTh
         {"island fades out", "fade", "out 1", "card ends", 1},
         {"next", "scene", "", "card ends", 2},
     });
+}
+
+TEST_P(EveryIslandTest, EveryGameWithASpokenHintGivesItToAChildWhoDoesNothing) {
+    OpenIsland(Island());
+    for (size_t stage = 1; stage + 1 < stages.size(); ++stage) {
+        Reach(stage);
+        const Ref<Minigame> game = StageAs<Minigame>(stage);
+        SCOPED_TRACE(game->object->Name());
+        if (!game->soundScData || !game->soundScData->Find("noTouch")) continue;
+        const int before = CountTraced("sound", "#noTouch");
+        EXPECT_TRUE(WaitUntil([&] { return CountTraced("sound", "#noTouch") > before; }, 60))
+            << "no hint after a minute without a touch";
+    }
 }
 
 /// A stage's controls, the gauge of "common/gauge" and the buttons, each with its drawables. A gauge of another name

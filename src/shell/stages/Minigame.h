@@ -23,7 +23,7 @@ struct UserInputEventData;
 ///     void Feeding::ShowIdleHint() { carno->PlaySad(); idleHint.Speak(); }
 ///     void Feeding::Eat() {
 ///         idleHint.StopSpeaking();
-///         idleHint.Watch(IDLE_SECONDS, {this, &Feeding::Beg});
+///         idleHint.Restart();
 ///         if (++_eaten >= goal) StartEnding(Celebrate());
 ///     }
 ///     Routine Feeding::Celebrate() {
@@ -59,7 +59,7 @@ protected:
     /// A line of the opening, said at a time of its own or after the one before it.
     struct Line {
         std::string key;
-        /// Seconds of game time from the start; or, after `afterPrevious`, ignored.
+        /// Seconds of game time from the start; ignored when `afterPrevious` is given.
         float at = 0;
         /// Seconds of real time between the end of the line before and this one, when it follows it.
         std::optional<float> afterPrevious;

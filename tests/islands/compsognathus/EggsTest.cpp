@@ -114,12 +114,15 @@ TEST_F(EggsTest, WaitingEggsSwellWithABoingUntilThePick) {
     EXPECT_TRUE(WaitForTrace("eggs#hint", 1.5));
     EXPECT_NEAR(Time::Now() - ready, 5 + 0.7 / 1.3, 0.1) << "at the top of the first swell";
     EXPECT_TRUE(game->IsShowingHint());
+    EXPECT_EQ(CountTraced("sound", "eggs#noTouch"), 1);
     Wait(3);
     EXPECT_GE(CountTraced("sound", "eggs#hint"), 3);
 
     Tap(Hider()->object);
     EXPECT_FALSE(game->IsShowingHint());
     for (const Ref<YabaweEgg>& egg : Eggs()) EXPECT_FLOAT_EQ(egg->object->LocalScale().x, 1);
+    Wait(9);
+    EXPECT_EQ(CountTraced("sound", "eggs#noTouch"), 1) << "the pick silences the voice";
 }
 
 }  // namespace

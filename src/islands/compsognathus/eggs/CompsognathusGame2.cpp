@@ -218,6 +218,7 @@ void CompsognathusGame2::ShowNoTouchAction() {
                                 .Id(EGG_SCALE);
         if (i == 0) swell.OnStep(this, &CompsognathusGame2::OnHintSwell);
     }
+    idleHint.Speak();
 }
 
 void CompsognathusGame2::OnHintSwell() {
@@ -228,6 +229,7 @@ void CompsognathusGame2::OnHintSwell() {
 
 void CompsognathusGame2::OffNoTouchAction() {
     bShowNoTouchAction = false;
+    idleHint.StopSpeaking();
     Tweens::Kill(EGG_SCALE);
     for (const Ref<YabaweEgg>& egg : Round().eggs) egg->object->SetLocalScale(1);
 }

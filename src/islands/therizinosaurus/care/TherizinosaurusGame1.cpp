@@ -49,8 +49,7 @@ void TherizinosaurusGame1::OnPressBackground(const UserInputEventData& touch) {
 
 void TherizinosaurusGame1::OnReleaseBackground(const UserInputEventData& touch) {
     if (!_gameStart || !_stage->CanControllStage()) return;
-    TovanEffect::instance()->ShowEffectNoStar(PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition,
-                                              TAP_MARK_SCALE);
+    ShowTapMark(touch);  // the ring, with a tick so that the touch is heard
     _tubalo->ResetPosition();
 }
 

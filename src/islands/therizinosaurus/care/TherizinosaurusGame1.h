@@ -40,7 +40,6 @@ private:
     void BeginPlay();
     void ShowIdleHint() override;
 
-    static constexpr float TAP_MARK_SCALE = 0.8f;
     static constexpr float ARROW_HEIGHT = 85;
 
     Ref<TovanQel::StockWatchMbr> _stockWatch;

@@ -37,8 +37,8 @@ void TherizinosaurusGame2::Start() {
                     {_gameData->_gameStartDelay, {this, &TherizinosaurusGame2::StartGame}}}});
 }
 
-void TherizinosaurusGame2::OnPressBackground(const UserInputEventData& /*touch*/) {
-    if (_gameStart) TovanEffect::instance()->ShowEffectNoStarOnMousePos(TAP_MARK_SCALE);
+void TherizinosaurusGame2::OnPressBackground(const UserInputEventData& touch) {
+    if (_gameStart) ShowTapMark(touch);  // the ring, with a tick so that the touch is heard
 }
 
 void TherizinosaurusGame2::SetStageState(Phase stage) {

@@ -94,7 +94,6 @@ private:
     static constexpr float CARVE_FADE_SECONDS = 10;
     static constexpr float PULSE_SCALE = 1.03f;
     static constexpr float PULSE_STEP = 0.5f;
-    static constexpr float TAP_MARK_SCALE = 0.8f;
 
     bool _gameStart = false;
     Ref<TovanQel::StockWatchMbr> _stockWatch;
