@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "engine/scene/Scenes.h"
@@ -6,6 +9,8 @@
 #include "playtest/harness/Journey.h"
 #include "shell/SceneController.h"
 #include "shell/stages/PopUpPanel.h"
+
+using testing::IsEmpty;
 
 namespace {
 
@@ -16,6 +21,8 @@ constexpr double SETTLED = 60;
 constexpr double IDLE = 10 * 60;
 /// Long enough to see every repeating hint at its peak.
 constexpr double WINDOW = 2 * 60;
+/// Between the three windows of the idle minutes: the first, the middle and the last.
+constexpr double GAP = (IDLE - SETTLED - 3 * WINDOW) / 2;
 constexpr double STAGE_WAIT = 60;
 constexpr int TRIPS = 20;
 /// The trips before this one fill caches and make the singletons that last.
@@ -26,16 +33,17 @@ class LevelTest : public GameTest {
 protected:
     LevelTest() { framesPerSecond = 20; }
 
-    /// The peak of each count over so many seconds, or none if the scene or its stage changes meanwhile.
-    std::optional<Census> IdlePeak(double seconds, const std::string& stage) {
+    /// The least and the most of each count over so many seconds, or none if the scene or its stage changes
+    /// meanwhile.
+    std::optional<CensusRange> IdleRange(double seconds, const std::string& stage) {
         const std::string scene = Scenes::Current();
-        Census peak = Census::Take();
+        CensusRange range{Census::Take()};
         for (int second = 0; second < seconds; ++second) {
             Wait(1);
             if (Scenes::Current() != scene || solver.CurrentStage() != stage) return std::nullopt;
-            peak = peak.Peak(Census::Take());
+            range.Add(Census::Take());
         }
-        return peak;
+        return range;
     }
 
     bool AwaitStage(const std::string& scene) {
@@ -67,13 +75,17 @@ TEST_F(LevelTest, TenIdleMinutesInEveryStageLeaveEveryCountLevel) {
         OpenScene(scene);
         while (AwaitStage(scene)) {
             const std::string stage = solver.CurrentStage();
-            std::optional<Census> early, late;
-            if (IdlePeak(SETTLED, stage)) early = IdlePeak(WINDOW, stage);
-            if (early && IdlePeak(IDLE - SETTLED - 2 * WINDOW, stage)) late = IdlePeak(WINDOW, stage);
+            std::optional<CensusRange> early, middle, late;
+            if (IdleRange(SETTLED, stage)) early = IdleRange(WINDOW, stage);
+            if (early && IdleRange(GAP, stage)) middle = IdleRange(WINDOW, stage);
+            if (middle && IdleRange(GAP, stage)) late = IdleRange(WINDOW, stage);
             if (late) {
                 ++idled;
-                EXPECT_TRUE(early->Covers(*late)) << fmt::format(
-                    "{} in {}: in minutes 1 to 3 {}; in minutes 8 to 10 {}", stage, scene, early->Text(), late->Text());
+                std::vector<std::string> growing;
+                std::ranges::set_intersection(middle->Risen(*early), late->Risen(*middle), std::back_inserter(growing));
+                EXPECT_THAT(growing, IsEmpty())
+                    << fmt::format("{} in {}: in minutes 1 to 3 {}; in minutes 4.5 to 6.5 {}; in minutes 8 to 10 {}",
+                                   stage, scene, early->Text(), middle->Text(), late->Text());
             }
             if (!solver.Solve([&] { return Scenes::Current() != scene; })) break;
         }

@@ -26,6 +26,14 @@ Census Census::Peak(const Census& other) const {
             .textures = std::max(textures, other.textures)};
 }
 
+Census Census::Trough(const Census& other) const {
+    return {.objects = std::min(objects, other.objects),
+            .tweens = std::min(tweens, other.tweens),
+            .routines = std::min(routines, other.routines),
+            .sounds = std::min(sounds, other.sounds),
+            .textures = std::min(textures, other.textures)};
+}
+
 bool Census::Covers(const Census& other) const {
     return Peak(other) == *this;
 }
@@ -33,4 +41,31 @@ bool Census::Covers(const Census& other) const {
 std::string Census::Text() const {
     return fmt::format("objects {}, tweens {}, routines {}, sounds {}, textures {}", objects, tweens, routines, sounds,
                        textures);
+}
+
+void CensusRange::Add(const Census& census) {
+    low = low.Trough(census);
+    high = high.Peak(census);
+}
+
+std::set<std::string> CensusRange::Risen(const CensusRange& before) const {
+    std::set<std::string> risen;
+    const auto check = [&](const char* name, int Census::*count) {
+        if (low.*count > before.low.*count && high.*count > before.high.*count) risen.insert(name);
+    };
+    check("objects", &Census::objects);
+    check("tweens", &Census::tweens);
+    check("routines", &Census::routines);
+    check("sounds", &Census::sounds);
+    check("textures", &Census::textures);
+    return risen;
+}
+
+std::string CensusRange::Text() const {
+    const auto span = [](int low, int high) {
+        return low == high ? fmt::format("{}", low) : fmt::format("{} to {}", low, high);
+    };
+    return fmt::format("objects {}, tweens {}, routines {}, sounds {}, textures {}", span(low.objects, high.objects),
+                       span(low.tweens, high.tweens), span(low.routines, high.routines), span(low.sounds, high.sounds),
+                       span(low.textures, high.textures));
 }

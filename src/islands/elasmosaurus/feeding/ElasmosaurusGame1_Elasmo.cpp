@@ -4,7 +4,10 @@
 #include "engine/tween/Animate.h"
 #include "foundation/core/Extensions.h"
 #include "islands/elasmosaurus/ElasmosaurusConst.h"
+#include "islands/elasmosaurus/IslandTools.h"
 #include "islands/elasmosaurus/feeding/ElasmosaurusGame1_item.h"
+
+using ElasmosaurusTools::SecondsFor;
 
 using namespace Tovan;
 
@@ -12,10 +15,6 @@ namespace {
 
 /// From an urchin's taste to the next press that counts.
 constexpr float DEFEAT_SECONDS = 1;
-
-float SecondsFor(float distance, float speed) {
-    return speed > 0 ? distance / speed : 0;
-}
 
 }  // namespace
 

@@ -6,20 +6,11 @@
 #include "foundation/core/QelUtils.h"
 #include "foundation/input/UserInputController.h"
 #include "islands/elasmosaurus/ElasmosaurusConst.h"
+#include "islands/elasmosaurus/IslandTools.h"
+
+using ElasmosaurusTools::DeactivateBelow;
 
 using namespace TovanUtilsQel;
-
-namespace {
-
-/// So that the next showing activates only the look that it draws.
-void DeactivateBelow(Ref<SceneObject> parent) {
-    for (const Ref<SceneObject>& child : parent->Children()) {
-        DeactivateBelow(child);
-        child->SetActive(false);
-    }
-}
-
-}  // namespace
 
 void ElasmosaurusGame1_item::Awake() {
     _itemUserInput = GetComponent<UserInput>();

@@ -8,6 +8,9 @@
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/input/UserInputController.h"
 #include "foundation/util/Util.h"
+#include "islands/elasmosaurus/IslandTools.h"
+
+using ElasmosaurusTools::SecondsFor;
 
 using namespace Tovan;
 using namespace TovanUtilsQel;
@@ -23,10 +26,6 @@ constexpr Vec2 ARROW_ABOVE_BUMO{0, 230};
 /// Of the fish's fade at the end, and the wait before the cheer.
 constexpr float FISH_FADE_SECONDS = 1;
 constexpr float BEFORE_CHEER = 1.5f;
-
-float SecondsFor(float distance, float speed) {
-    return speed > 0 ? distance / speed : 0;
-}
 
 }  // namespace
 

@@ -8,7 +8,10 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/core/QelUtils.h"
 #include "foundation/effects/TovanEffect.h"
+#include "islands/elasmosaurus/IslandTools.h"
 #include "islands/elasmosaurus/waves/ElasmosaurusGame2_WaveColEffect.h"
+
+using ElasmosaurusTools::SecondsFor;
 
 using namespace Tovan;
 using namespace TovanUtilsQel;
@@ -21,10 +24,6 @@ constexpr float WAVE_PAUSE_MIN = 3;
 constexpr float WAVE_PAUSE_MAX = 5;
 constexpr float COLLAPSE_PAUSE_MIN = 4;
 constexpr float COLLAPSE_PAUSE_MAX = 7;
-
-float SecondsFor(float distance, float speed) {
-    return speed > 0 ? distance / speed : 0;
-}
 
 }  // namespace
 

@@ -6,16 +6,11 @@
 #include "engine/tween/Animate.h"
 #include "foundation/input/UserInputController.h"
 #include "islands/elasmosaurus/ElasmosaurusConst.h"
+#include "islands/elasmosaurus/IslandTools.h"
+
+using ElasmosaurusTools::DeactivateBelow;
 
 namespace {
-
-/// So that the next showing activates only the look that it draws.
-void DeactivateBelow(Ref<SceneObject> parent) {
-    for (const Ref<SceneObject>& child : parent->Children()) {
-        DeactivateBelow(child);
-        child->SetActive(false);
-    }
-}
 
 constexpr float FULL_TURN = 360;
 
