@@ -74,6 +74,9 @@ TEST_F(JigsawTest, APieceFitsOnlyItsOwnSlotAndOtherwiseGoesHomeWithABoing) {
     Step();
     EXPECT_FALSE(piece) << "a fitted piece leaves the strip";
     EXPECT_EQ(CountTraced("sound", "board#wrong"), 2);
+
+    Tap(ToScreen({150, 100}));
+    EXPECT_EQ(CountTraced("sound", "eff_click"), 1) << "the clearing answers a touch that meets no piece";
 }
 
 TEST_F(JigsawTest, AHeldPieceStaysFiftyUnitsInsideTheScreen) {

@@ -156,6 +156,7 @@ TEST_F(RunnerTest, ATapJumpsOnceUntilItLandsAndNeverWhileBoosted) {
     EXPECT_TRUE(raptor->IsJumping());
     Tap(ToScreen({800, 400}));
     EXPECT_EQ(CountTraced("sound", "raptor#jump"), 1) << "not again in the air";
+    EXPECT_EQ(CountTraced("sound", "eff_click"), 1) << "but the tap is answered";
     ASSERT_TRUE(WaitUntil([this] { return raptor->IsGround() && !raptor->IsJumping(); }, 3));
     EXPECT_EQ(raptor->CurState(), ERaptorState::Run);
 

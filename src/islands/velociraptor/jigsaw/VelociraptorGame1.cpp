@@ -16,6 +16,7 @@ constexpr float DRAG_HINT_SECONDS = 1.6f;
 }  // namespace
 
 void VelociraptorGame1::Start() {
+    if (bgInput) bgInput->onPressed.Listen(this, &VelociraptorGame1::ShowTapMark);
     SetRandomJigsaw();
     const float play = _gameData->_gameStartDelay;
     Open({.steps = {{play, {this, &VelociraptorGame1::BeginPlay}}},

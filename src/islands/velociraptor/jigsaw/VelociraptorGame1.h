@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/input/UserInput.h"
 #include "islands/velociraptor/jigsaw/VelociraptorGame1Data.h"
 #include "islands/velociraptor/jigsaw/VelociraptorGame1_jigsaw.h"
 #include "shell/stages/Minigame.h"
@@ -14,6 +15,8 @@ public:
     std::vector<Ref<VelociraptorGame1_jigsaw>> _jigsaws;
     /// A pressed finger that carries the first piece of the strip to its place, again and again, in the hint.
     Ref<SceneObject> dragHint;
+    /// The clearing behind the board, which answers a touch that meets no piece.
+    Ref<UserInput> bgInput;
 
     void SetRandomJigsaw();
     void OnJigsawDragStart();
@@ -33,5 +36,5 @@ private:
     Ref<VelociraptorGame1_jigsaw> _curJigsawGame;
     bool _gameStart = false;
 
-    COMPONENT(VelociraptorGame1, _gameData, _jigsaws, dragHint, SetRandomJigsaw)
+    COMPONENT(VelociraptorGame1, _gameData, _jigsaws, dragHint, bgInput, SetRandomJigsaw)
 };

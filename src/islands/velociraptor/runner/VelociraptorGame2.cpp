@@ -63,9 +63,11 @@ void VelociraptorGame2::ShowIdleHint() {
     if (tapHint) tapHint->SetActive(true);
 }
 
-void VelociraptorGame2::OnTouchRaptor() {
+void VelociraptorGame2::OnTouchRaptor(const UserInputEventData& touch) {
     Log::Info("touch event");
+    const bool wasJumping = _raptor->IsJumping();
     _raptor->SetState(ERaptorState::Jump);
+    if (wasJumping || !_raptor->IsJumping()) ShowTapMark(touch);
     if (tapHint) tapHint->SetActive(false);
     idleHint.StopSpeaking();
     idleHint.Restart();

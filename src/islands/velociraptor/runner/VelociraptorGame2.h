@@ -28,7 +28,8 @@ public:
     /// A hand tapping ahead of the raptor, in the hint.
     Ref<SceneObject> tapHint;
 
-    void OnTouchRaptor();
+    /// A tap that cannot jump, in the air or boosted, still gets its mark.
+    void OnTouchRaptor(const UserInputEventData& touch);
     void OnMapGenerated(Ref<SceneObject> variant);
     void OnMapDestroyed(Ref<SceneObject> variant);
     void OnStartBooster();
