@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/Names.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,8 @@
 #include "foundation/widgets/SmoothSlider.h"
 #include "playtest/fixture/IslandTest.h"
 #include "shell/SceneController.h"
+#include "shell/main/MainSceneCommunicateManager.h"
+#include "shell/main/MainSceneGameManager.h"
 #include "shell/stages/CommonED.h"
 
 using namespace Tovan;
@@ -42,11 +45,12 @@ protected:
     static constexpr double TOLERANCE = 0.1;
 
     /// Finds each moment in the trace and checks its time against the one that it follows.
-    void ExpectTimeline(const std::vector<Moment>& moments) {
+    /// The first moment is looked for from the trace line `start` on.
+    void ExpectTimeline(size_t start, const std::vector<Moment>& moments) {
         std::map<std::string, size_t> found;
         for (const Moment& moment : moments) {
             SCOPED_TRACE(moment.name);
-            const size_t from = moment.after.empty() ? 0 : found.at(moment.after);
+            const size_t from = moment.after.empty() ? start : found.at(moment.after);
             const auto matches = [&](size_t i) {
                 return trace[i].kind == moment.kind && trace[i].detail.find(moment.detail) != std::string::npos;
             };
@@ -163,10 +167,16 @@ TEST_P(EveryIslandTest, TheShortcutTakesTheOpeningAndTheSecondGameAndNothingBetw
 }
 
 TEST_P(EveryIslandTest, TheLaunchTheOpeningTheSlidesTheEndingCardAndTheEndKeepTheirOrderAndTimes) {
+    // The carousel opens on the current dinosaur, at rest; a press of start launches its island.
     Restart();
-    solver.destination = Island();
+    MainSceneGameManager::EcurrentDinosaurName = *ParseEnum<Constants::DinosaurType>(Island());
+    MainSceneCommunicateManager::_firstStarted = true;
     OpenScene(SceneController::MAIN_SCENE);
-    solver.SolveScene();
+    ASSERT_TRUE(WaitUntil([] { return Find("start") && Find("start")->IsActive(); }, 20));
+    Wait(1);
+    const size_t pressed = trace.size();
+    Tap(Find("start"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::Current() != SceneController::MAIN_SCENE; }, 10));
     ASSERT_EQ(Scenes::Current(), Island());
     const Ref<IslandManager> island = World::FindComponent<IslandManager>();
     const Ref<CommonED> card = island->edGame;
@@ -177,29 +187,34 @@ TEST_P(EveryIslandTest, TheLaunchTheOpeningTheSlidesTheEndingCardAndTheEndKeepTh
     last->onClear.Listen(last, [&slide] { slide = 1 / (Tweens::TimeScale() * Time::Scale()); });
     solver.SolveScene();
 
-    ExpectTimeline({
-        // The launch from the carousel: the start line at 2 s, the fade at 3 s, the island at 4 s.
-        {"start line", "sound", "shell/main/main#start"},
-        {"launch fades out", "fade", "out 1", "start line", 1},
-        {"island", "scene", Island(), "start line", 2},
-        // The opening: the screen clears at once; the child may rub and Ottu speaks after 1 s; it clears 2.5 s after
-        // the picture is found.
-        {"opening fades in", "fade", "in 1", "island", 0},
-        {"opening speaks", "sound", "story/lines#wonder", "island", 1},
-        {"found", "sound", "story/lines#found", "island", ANY},
-        {"opening clears", "clear", "CommonOP", "found", 2.5},
-        // The ending card arrives as the slide ends, a second after the last game clears, and lasts its narration
-        // and 4 s.
-        {"card", "sound", "story/lines#call.0", "opening clears", ANY},
-        {"last game clears", "clear", "", "card", slide, true},
-        {"first third", "anim", "ending/skeleton 3 loop", "card", 1.5 + t / 3},
-        {"second third", "anim", "ending/skeleton 4 loop", "card", 1.5 + 2 * t / 3},
-        {"rest", "anim", "ending/skeleton 1 loop", "card", 2 + t},
-        {"card ends", "clear", "CommonED", "card", t + 4},
-        // The end of the island: a second, a fade of a second, and the next scene.
-        {"island fades out", "fade", "out 1", "card ends", 1},
-        {"next", "scene", "", "card ends", 2},
-    });
+    ExpectTimeline(
+        pressed,
+        {
+            // The launch from the carousel: the dinosaur's call at once, the start line at 2 s, the fade at 3 s, the
+            // island at 4 s.
+            {"launch", "sound", "/voice#call"},
+            {"start line", "sound", "shell/main/main#start", "launch", 2},
+            {"launch fades out", "fade", "out 1", "launch", 3},
+            {"island", "scene", Island(), "launch", 4},
+            // The opening: the screen clears at once; the child may rub and Ottu speaks after 1 s; it clears 2.5 s
+            // after
+            // the picture is found.
+            {"opening fades in", "fade", "in 1", "island", 0},
+            {"opening speaks", "sound", "story/lines#wonder", "island", 1},
+            {"found", "sound", "story/lines#found", "island", ANY},
+            {"opening clears", "clear", "CommonOP", "found", 2.5},
+            // The ending card arrives as the slide ends, a second after the last game clears, and lasts its narration
+            // and 4 s.
+            {"card", "sound", "story/lines#call.0", "opening clears", ANY},
+            {"last game clears", "clear", "", "card", slide, true},
+            {"first third", "anim", "ending/skeleton 3 loop", "card", 1.5 + t / 3},
+            {"second third", "anim", "ending/skeleton 4 loop", "card", 1.5 + 2 * t / 3},
+            {"rest", "anim", "ending/skeleton 1 loop", "card", 2 + t},
+            {"card ends", "clear", "CommonED", "card", t + 4},
+            // The end of the island: a second, a fade of a second, and the next scene.
+            {"island fades out", "fade", "out 1", "card ends", 1},
+            {"next", "scene", "", "card ends", 2},
+        });
 }
 
 TEST_P(EveryIslandTest, EveryGameWithASpokenHintGivesItToAChildWhoDoesNothing) {

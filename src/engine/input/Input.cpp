@@ -102,3 +102,15 @@ bool Input::IsKeyHeld(Key key) {
 bool Input::KeyWentUp(Key key) {
     return State().StateOf(key).wentUp;
 }
+
+void Input::SetTextInputEnabled(bool enabled) {
+    InputSystem::Get().wantsText = enabled;
+}
+
+bool Input::IsTextInputEnabled() {
+    return InputSystem::Get().wantsText;
+}
+
+const std::string& Input::TypedText() {
+    return State().Typed();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
@@ -45,4 +46,11 @@ public:
     static bool KeyWentDown(Key key);
     static bool IsKeyHeld(Key key);
     static bool KeyWentUp(Key key);
+
+    /// While on, the keyboard types letters as well, through the system's input method; off at first, so that no
+    /// input method swallows the keys of a game.
+    static void SetTextInputEnabled(bool enabled);
+    static bool IsTextInputEnabled();
+    /// UTF-8: what was typed in this frame.
+    static const std::string& TypedText();
 };

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 /// The keys that the game knows. The device's back key arrives as Escape.
-enum class Key { Escape, Tab, Q, W, X, Z, Count };
+enum class Key { Escape, Tab, Q, W, X, Z, Backspace, Return, Count };
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -25,6 +25,8 @@ struct InputEvent {
         Wheel,
         KeyDown,
         KeyUp,
+        /// A letter typed while text input is on; `id` holds its code point.
+        Text,
         CancelAll,
     };
 
@@ -44,6 +46,7 @@ struct InputEvent {
     static InputEvent Wheel(float notches) { return {Kind::Wheel, 0, {0.f, notches}}; }
     static InputEvent KeyDown(Key key) { return {Kind::KeyDown, int(key)}; }
     static InputEvent KeyUp(Key key) { return {Kind::KeyUp, int(key)}; }
+    static InputEvent Text(char32_t letter) { return {Kind::Text, std::int64_t(letter)}; }
     /// The app lost the focus or went to the background, so the ends of held presses will never be reported.
     static InputEvent CancelAll() { return {Kind::CancelAll}; }
 };

@@ -26,6 +26,7 @@ void InputState::Push(const InputEvent& event) {
 
 void InputState::BeginFrame() {
     _wheel = 0.f;
+    _typed.clear();
     for (KeyState& key : _keys) key.wentDown = key.wentUp = false;
     AgePresses();
     DrainQueue();
@@ -54,6 +55,8 @@ InputState::Source InputState::SourceOf(const InputEvent& event) {
         case Kind::KeyDown:
         case Kind::KeyUp:
             return {Source::Device::Keyboard, event.id};
+        case Kind::Text:
+            return {Source::Device::Keyboard, -1};
         default:
             return {Source::Device::Mouse, event.id};
     }
@@ -108,6 +111,9 @@ bool InputState::Apply(const InputEvent& event) {
             return SetKey(event.id, event.kind == Kind::KeyDown);
         case Kind::Wheel:
             _wheel += event.position.y;
+            break;
+        case Kind::Text:
+            Type(char32_t(event.id));
             break;
         case Kind::CancelAll:
             CancelAll();
@@ -177,6 +183,25 @@ bool InputState::SetKey(std::int64_t key, bool held) {
     if (state.wentDown || state.wentUp) return false;
     state = {.held = held, .wentDown = held, .wentUp = !held};
     return true;
+}
+
+void InputState::Type(char32_t letter) {
+    // Encoded here, so that the platform and tests hand over one letter at a time alike.
+    if (letter < 0x80) {
+        _typed += char(letter);
+    } else if (letter < 0x800) {
+        _typed += char(0xC0 | (letter >> 6));
+        _typed += char(0x80 | (letter & 0x3F));
+    } else if (letter < 0x10000) {
+        _typed += char(0xE0 | (letter >> 12));
+        _typed += char(0x80 | ((letter >> 6) & 0x3F));
+        _typed += char(0x80 | (letter & 0x3F));
+    } else if (letter < 0x110000) {
+        _typed += char(0xF0 | (letter >> 18));
+        _typed += char(0x80 | ((letter >> 12) & 0x3F));
+        _typed += char(0x80 | ((letter >> 6) & 0x3F));
+        _typed += char(0x80 | (letter & 0x3F));
+    }
 }
 
 void InputState::CancelAll() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -36,6 +37,8 @@ public:
     glm::vec2 MousePosition() const { return _mousePosition; }
     float Wheel() const { return _wheel; }
     const KeyState& StateOf(Key key) const { return _keys[std::size_t(key)]; }
+    /// UTF-8: the letters typed in this frame, in order.
+    const std::string& Typed() const { return _typed; }
 
     /// While off, a press that begins during the primary one is ignored to its end.
     bool multiTouch = true;
@@ -60,6 +63,7 @@ private:
     bool MoveMouse(glm::vec2 to);
     bool Release(const InputEvent& event, TouchPhase phase);
     bool SetKey(std::int64_t key, bool held);
+    void Type(char32_t letter);
     void CancelAll();
     Touch* PressOf(Source source);
     int FreeFingerId() const;
@@ -74,5 +78,6 @@ private:
     glm::vec2 _pointerPosition{};
     glm::vec2 _mousePosition{};
     float _wheel = 0.f;
+    std::string _typed;
     bool _isMouseInUse = false;
 };

@@ -13,4 +13,6 @@ public:
     InputState state;
     /// A platform without a mouse clears this before the first scene.
     bool isMousePresent = true;
+    /// See `Input::SetTextInputEnabled`; the platform follows it.
+    bool wantsText = false;
 };

@@ -23,7 +23,8 @@ std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {
         {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
         {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_Q, Key::Q},
         {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_X, Key::X},
-        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
     };
     // By meaning first, so that a remapped key works; by place otherwise, so that a Korean layout does.
     const SDL_Scancode code = event.keysym.sym == SDLK_ESCAPE ? SDL_SCANCODE_ESCAPE : event.keysym.scancode;
@@ -92,6 +93,8 @@ EventPump::EventPump(Engine& engine, const Window& window) : _engine(engine), _w
 }
 
 void EventPump::Pump() {
+    const bool wantsText = InputSystem::Get().wantsText;
+    if (wantsText != bool(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     while (_leftAt && !Platform::Get().wantsToQuit) {
@@ -109,10 +112,22 @@ void EventPump::Handle(const SDL_Event& event) {
             return EnterForeground();
         case SDL_WINDOWEVENT:
             return HandleWindowEvent(event.window.event);
+        case SDL_TEXTINPUT:
+            if (!_leftAt) PushText(event.text.text);
+            return;
         default:
             const std::optional<InputEvent> input = ToInput(event, _window);
             if (input && !_leftAt) InputSystem::Get().Push(*input);
     }
+}
+
+void EventPump::PushText(const char* utf8) {
+    // One event for each letter, decoded by the system's own reader of UTF-8.
+    const std::size_t length = SDL_strlen(utf8);
+    char32_t* letters = reinterpret_cast<char32_t*>(SDL_iconv_string("UTF-32LE", "UTF-8", utf8, length + 1));
+    if (!letters) return;
+    for (const char32_t* letter = letters; *letter; ++letter) InputSystem::Get().Push(InputEvent::Text(*letter));
+    SDL_free(letters);
 }
 
 void EventPump::HandleWindowEvent(int what) {

@@ -17,6 +17,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int what);
+    void PushText(const char* utf8);
     void EnterBackground();
     void EnterForeground();
 

@@ -15,6 +15,8 @@ public:
 
     /// The enabled ones. They enter and leave by themselves.
     std::vector<Ref<Graphic>> graphics;
+    /// The input field that the keyboard writes into, if any; see `InputField`.
+    Ref<Component> keyboardFocus;
 
 private:
     UiPointer& PointerOf(int pointerId);

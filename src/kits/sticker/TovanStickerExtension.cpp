@@ -158,8 +158,9 @@ void TovanStickerExtension::OnStickerPress(const UserInputEventData& data) {
     _curOffset = Vec3(part->object->Position() - pointer, 0);
     if (part->canDuplicateUse) return;
 
-    if (_bShowEmptySticker && part->emptySprite) {
-        part->GetComponent<SpriteView>()->sprite = part->emptySprite;
+    const Ref<SpriteView> picture = part->GetComponent<SpriteView>();
+    if (_bShowEmptySticker && part->emptySprite && picture) {
+        picture->sprite = part->emptySprite;
     } else {
         if (_bShowEmptySticker) Log::Warning("빈 스티커 이미지가 없습니다.");
         QelUtils::FadeChildren(part->object, 0, 0);
@@ -306,9 +307,8 @@ void TovanStickerExtension::stickToTarget(Ref<TovanStickerPart> selectedSticker,
 void TovanStickerExtension::ReturnToBar(Ref<TovanStickerPart> part) const {
     if (!part || part->canDuplicateUse) return;
     part->isUse = false;
-    if (_bShowEmptySticker && part->emptySprite) {
-        if (part->startSprite) part->GetComponent<SpriteView>()->sprite = part->startSprite;
-    }
+    const Ref<SpriteView> picture = part->GetComponent<SpriteView>();
+    if (_bShowEmptySticker && part->emptySprite && part->startSprite && picture) picture->sprite = part->startSprite;
     QelUtils::FadeChildren(part->object, 1, 0);
 }
 

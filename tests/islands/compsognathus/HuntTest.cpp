@@ -129,6 +129,7 @@ TEST_F(HuntTest, TheIdleHintComesAfterSixQuietSecondsAndATapAnywhereEndsIt) {
 
     Tap(ToScreen({640, 650}));  // the sky
     EXPECT_FALSE(game->IsShowingHint());
+    EXPECT_EQ(CountTraced("sound", "eff_click"), 1) << "it sparkles and ticks";
     EXPECT_FALSE(game->drisk->Victory());
     Wait(5);
     EXPECT_EQ(CountTraced("sound", "hunt#noTouch"), 2);

@@ -116,9 +116,8 @@ TEST_F(SlotsTest, ARollDownwardsEndsOnTheSymbolItWasGivenAndRecordsWhatShows) {
     EXPECT_EQ(Pictured(reel), "egg");
     ExpectNeighbours(reel);
 
-    // From 3 of 5, two steps up show symbol 0: that is a match, and the picture is Compsognathus.
-    Swipe(reel, 1);
-    Swipe(reel, 1);
+    // From 3 of 7, four steps up show symbol 0: that is a match, and the picture is Compsognathus.
+    for (int step = 0; step < 4; ++step) Swipe(reel, 1);
     EXPECT_TRUE(reel->Match());
     EXPECT_EQ(Pictured(reel), "compsog");
     EXPECT_EQ(CountTraced("sound", "slots#success"), 1);

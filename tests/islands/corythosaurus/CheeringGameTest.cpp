@@ -24,10 +24,13 @@ protected:
 };
 
 TEST_F(CheeringGameTest, TapsOnTheDinosaurFillTheGaugeAlongTheCurveAndEverySixthIsPraised) {
-    Wait(1);
+    const double start = Time::Now();
+    ASSERT_TRUE(WaitForTrace("cheering#narr.0", 3));
+    EXPECT_NEAR(Time::Now() - start, 2, 0.05);
     TapBody();
     EXPECT_EQ(game->Score(), 0) << "not before the gauge has come";
     AwaitCheering();
+    EXPECT_NEAR(Time::Now() - start, 2 + game->_gameData->Stage1StartDelay(), 0.05);
     EXPECT_TRUE(game->_guage->object->IsActive());
     for (int tap = 0; tap < 10; ++tap) TapBody();
     Wait(0.4);

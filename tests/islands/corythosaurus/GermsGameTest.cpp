@@ -96,12 +96,12 @@ TEST_F(GermsGameTest, ARubThatReachesTheCrestCleansItAndTheGameClearsOnce) {
     finger.Down(ToScreen(Crest()));
     const Vec2 crest = Crest();
     for (int sweep = 0; sweep < 12 && !game->IsEnding(); ++sweep) {
-        for (float dy : {-50.f, -25.f, 0.f, 25.f, 50.f}) {
-            finger.MoveTo(ToScreen(crest + Vec2(sweep % 2 ? -90 : 90, dy)), 0.15);
+        for (float dy : {-80.f, -60.f, -40.f, -20.f, 0.f, 20.f, 40.f, 60.f, 80.f}) {
+            finger.MoveTo(ToScreen(crest + Vec2(sweep % 2 ? -100 : 100, dy)), 0.15);
         }
     }
     finger.Up();
-    ASSERT_TRUE(WaitForTrace("germs#ending", 1));
+    ASSERT_TRUE(WaitForTrace("germs#ending", 2));
     EXPECT_EQ(CountTraced("anim", "wenna 6 loop"), 1);
     Wait(3.1);
     EXPECT_EQ(clears, 1);

@@ -58,6 +58,22 @@ TEST_F(RhythmGameTest, OnlyThePracticeNoteStartsTheSongAndTwoQuickPressesStartIt
     EXPECT_TRUE(Input::IsMultiTouchEnabled());
 }
 
+TEST_F(RhythmGameTest, ThePracticeShowsItsNoteThenTheFingerWhichTicksOnlyAfterTheSecondLine) {
+    Open();
+    const double start = Time::Now();
+    const auto at = [&](std::string_view sound) {
+        EXPECT_TRUE(WaitForTrace(std::string(sound), 10)) << sound;
+        return Time::Now() - start;
+    };
+    EXPECT_NEAR(at("rhythm#narr.0"), 2, 0.05);
+    ASSERT_TRUE(WaitUntil([this] { return game->_tutorialGuideObj->IsActive(); }, 5));
+    EXPECT_NEAR(Time::Now() - start, 4, 0.05);
+    EXPECT_TRUE(game->IsTutorial());
+    EXPECT_NEAR(at("rhythm#narr.1"), 6, 0.05);
+    EXPECT_EQ(CountTraced("sound", "rhythm#finger"), 0) << "the finger is quiet while Ottu speaks";
+    EXPECT_GT(at("rhythm#finger"), 9);
+}
+
 TEST_F(RhythmGameTest, APressOnANoteInTheRingHitsItOnceAndOtherPressesMiss) {
     Open();
     StartSong();

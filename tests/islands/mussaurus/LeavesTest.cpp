@@ -158,11 +158,13 @@ TEST_F(LeavesTest, IdleGoodLeavesPulseWithAChimeUntilALeafIsTouched) {
     EXPECT_FALSE(game->IsHinting());
     Wait(1);
     ASSERT_TRUE(game->IsHinting());
+    EXPECT_TRUE(game->hintHand->IsActive()) << "a hand taps a green leaf";
     Wait(3.1);
     EXPECT_EQ(CountTraced("sound", "leaves#hint"), 3) << "once every pulse, however many leaves pulse";
     TapLeaf(DARK);
     Wait(0.1);
     EXPECT_FALSE(game->IsHinting());
+    EXPECT_FALSE(game->hintHand->IsActive());
     for (const auto& leaf : Ready()) EXPECT_EQ(leaf->object->LocalScale(), Vec2(1));
 
     Wait(1);  // the new leaf has grown in

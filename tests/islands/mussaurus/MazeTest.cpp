@@ -60,6 +60,9 @@ TEST_F(MazeTest, SwipesStepOneCellAndShortOrBlockedOnesDoNothing) {
     Swipe({0, -40});   // too short to go down
     EXPECT_EQ(game->CurCoord(), Vec2(0, 0));
     EXPECT_EQ(CountTraced("sound", "maze/mus#walk"), 0);
+    EXPECT_EQ(CountTraced("sound", "eff_click"), 0);
+    Tap(ToScreen({150, 400}));  // the nest, beside the maze
+    EXPECT_EQ(CountTraced("sound", "eff_click"), 1) << "a touch beside the maze gets its mark";
 
     Swipe({12, 4});  // a little to the right is enough
     EXPECT_EQ(game->CurCoord(), Vec2(1, 0));

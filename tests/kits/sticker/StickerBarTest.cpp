@@ -216,4 +216,25 @@ TEST_F(StickerBarTest, TheWaveSwellsThePartsFromTheLeftWhateverItIsGivenUntilOne
     finger.Up();
 }
 
+TEST_F(StickerBarTest, TheImagePulsesOverATargetOnlyWhereThreeCollidersMeetItAndStopsOffIt) {
+    kit->_ActiveStickerInAreaEffect = true;
+    ShowBar();
+    const Ref<SceneObject> image = Find("img-b");
+    finger.Down(B);
+    finger.MoveTo({1000, 450}, 0.2);
+    Wait(0.5);
+    EXPECT_EQ(image->LocalScale(), Vec2(1)) << "the pond alone is too few";
+
+    for (const char* name : {"reeds", "lilies"}) {
+        SceneObject::Create(name, Find("areas"))->AddComponent<BoxCollider>()->size = Vec2(200);
+        Find(name)->SetPosition({1000, 450});
+    }
+    Wait(0.5);
+    EXPECT_GT(image->LocalScale().x, 1.05f);
+    finger.MoveTo({300, 600}, 0.1);
+    Step();
+    EXPECT_EQ(image->LocalScale(), Vec2(1));
+    finger.Up();
+}
+
 }  // namespace

@@ -104,10 +104,19 @@ void Playtest::Tap(Ref<SceneObject> target) {
 }
 
 void Playtest::PressBack() {
-    for (const InputEvent& event : {InputEvent::KeyDown(Key::Escape), InputEvent::KeyUp(Key::Escape)}) {
-        InputSystem::Get().Push(event);
-    }
+    PressKey(Key::Escape);
+}
+
+void Playtest::PressKey(Key key) {
+    for (const InputEvent& event : {InputEvent::KeyDown(key), InputEvent::KeyUp(key)}) InputSystem::Get().Push(event);
     Step(2);
+}
+
+void Playtest::TypeText(std::u32string_view letters) {
+    for (const char32_t letter : letters) {
+        InputSystem::Get().Push(InputEvent::Text(letter));
+        Step();
+    }
 }
 
 void Playtest::VisitBackground(double seconds) {

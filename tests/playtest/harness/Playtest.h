@@ -3,10 +3,12 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/input/InputEvent.h"
 #include "engine/scene/World.h"
 #include "playtest/harness/Finger.h"
 
@@ -60,6 +62,10 @@ public:
     /// Taps where the object is, whatever may lie over it. Fails unless it is active and on the screen.
     void Tap(Ref<SceneObject> target);
     void PressBack();
+    /// Presses a key and lets it go, a frame each.
+    void PressKey(Key key);
+    /// One letter a frame, as a keyboard types while text input is on; nothing checks that it is.
+    void TypeText(std::u32string_view letters);
     /// Sends the app to the background and brings it back so many seconds later.
     void VisitBackground(double seconds);
 

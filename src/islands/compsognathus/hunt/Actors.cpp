@@ -8,6 +8,7 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/input/PointerExtensionMethod.h"
+#include "foundation/sound/SoundController.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/Util.h"
 #include "islands/compsognathus/CompsognathusConst.h"
@@ -42,8 +43,12 @@ void Compsog::OnPressGround(const UserInputEventData& touch) {
     if (isLockAction) return;
     Log::Info("touch ground");
     OnTouch(Ref<Compsog>(this));
-    if (!canMove) return Log::Info("cant' move");
     const Vec2 at = PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition;
+    if (!canMove) {
+        // Busy eating: the touch is still answered, with the small mark of a touch that does nothing.
+        Log::Info("cant' move");
+        return MarkTouch(at);
+    }
     TovanEffect::instance()->ShowEffect(at);
     MoveToTouch(at, {}, false);
 }
@@ -52,8 +57,12 @@ void Compsog::OnPressBg(const UserInputEventData& touch) {
     if (isLockAction) return;
     Log::Info("touch background");
     OnTouch(Ref<Compsog>(this));
-    TovanEffect::instance()->ShowEffectNoStar(PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition,
-                                              TAP_MARK_SCALE);
+    MarkTouch(PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition);
+}
+
+void Compsog::MarkTouch(Vec2 at) {
+    TovanEffect::instance()->ShowEffectNoStar(at, TAP_MARK_SCALE);
+    SoundController::PlayCommonSound(CommonSound::eff_click);
 }
 
 void Compsog::MoveToTouch(Vec2 pos, Action moveEndCallback, bool isOffset) {

@@ -49,6 +49,8 @@ private:
     void Start() override;
     void LateUpdate() override;
     void EndRun(Action then);
+    /// A ring and a tick, for a touch that moves nothing.
+    static void MarkTouch(Vec2 at);
     Routine Digest(float seconds);
 
     Ref<SortingGroup> sortingGp;

@@ -19,7 +19,6 @@ using Kind = EMussaurusGame3_stageType;
 
 constexpr float PILLAR_BG_HEIGHT = 500;
 constexpr float PAINTING_BG_HEIGHT = 3000;
-constexpr float TAP_MARK_SCALE = 0.8f;
 
 constexpr float FINISH_IN_SECONDS = 0.4f;
 constexpr float FINISH_OUT_SECONDS = 0.3f;
@@ -90,7 +89,7 @@ void MussaurusGame3::SceneStart() {
         const Ref<MussaurusGame3_stage_paint> paint = StageOf(Kind::Paint).As<MussaurusGame3_stage_paint>();
         const Vec2 at = PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition;
         if (_eStageType == Kind::Paint && paint->IsSketching() && paint->CanInPaintArea(at)) return;
-        TovanEffect::instance()->ShowEffectNoStar(at, TAP_MARK_SCALE);
+        ShowTapMark(touch);
     });
     StartRoutine(Begin());
 }

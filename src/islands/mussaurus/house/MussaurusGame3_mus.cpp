@@ -33,6 +33,8 @@ void MussaurusGame3_mus::SetAni(std::string_view name, bool addIdleAni) {
 }
 
 void MussaurusGame3_mus::MoveAction(Action continuation) {
+    // Its stage may have slid since it woke: the walk begins from the spot as it stands now.
+    object->SetPosition(startMoveSpot->Position());
     SetAni(MussaurusConst::GAME3_MUS_ANI_NAME_RUN, false);
     const float seconds = glm::distance(endMoveSpot->Position(), startMoveSpot->Position()) / _gameData->enterMoveSpeed;
     Animate(object)

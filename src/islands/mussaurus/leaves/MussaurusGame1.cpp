@@ -156,8 +156,13 @@ Routine MussaurusGame1::EndGame() {
 void MussaurusGame1::PlayLeafScalingAni() {
     if (isShowleafScalingAni) return;
     isShowleafScalingAni = true;
+    bool isHandShown = false;
     for (const Ref<MussaurusGame1_leaf>& leaf : _LeavesList) {
         if (leaf->ItemType() != EMussaurusGame1_itemType::Positive || leaf->IsBusy()) continue;
+        if (!std::exchange(isHandShown, true)) {
+            hintHand->SetPosition(leaf->object->Position());
+            hintHand->SetActive(true);
+        }
         Animate(leaf->object)
             .Scale(PULSE_SCALE)
             .Over(PULSE_HALF_SECONDS)
@@ -178,6 +183,7 @@ Routine MussaurusGame1::HintSound() {
 
 void MussaurusGame1::StopLeafScalingAni() {
     isShowleafScalingAni = false;
+    hintHand->SetActive(false);
     _hintSound.Stop();
     Tweens::Kill(LEAF_PULSE);
     // Leaves that grow in or shrink away keep their own tween.

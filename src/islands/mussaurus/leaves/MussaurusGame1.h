@@ -27,6 +27,8 @@ public:
     Ref<Image> _guageIconImg;
     /// A child for each growth stage: where its eaten leaves fly to.
     Ref<Transform> leafFlySpot;
+    /// Taps a pulsing leaf while the idle hint shows.
+    Ref<SceneObject> hintHand;
 
     void OnTouchLeaf(Ref<MussaurusGame1_leaf> leaf);
     void OnLeafDisappear(Ref<MussaurusGame1_leaf> leaf);
@@ -69,7 +71,7 @@ private:
     Ref<SceneObject> endingEffect;
 
     COMPONENT(MussaurusGame1, _gameData, mus, genLeafSpotParent, bgUserInput, lockTouchImage, endingEffect, _guage,
-              _guageIconImg, leafFlySpot)
+              _guageIconImg, leafFlySpot, hintHand)
 };
 
 }  // namespace Tovan::Dino::Mussaurus

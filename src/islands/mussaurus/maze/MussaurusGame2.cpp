@@ -76,6 +76,11 @@ void MussaurusGame2::Start() {
     mus->OnMoveEnd.Listen(this, &MussaurusGame2::OnMoveEnd);
     mus->OnDefeatEnd.Listen(this, &MussaurusGame2::OnDefeat);
     mus->OnEndGame.Listen(this, &MussaurusGame2::EndGame);
+    _bgUserInput->onPressed.Listen(this, [this](const UserInputEventData& touch) {
+        if (_gameStart && !GetItemInPosOrNull(PointerExtensionMethod::WrapPointer(touch.pointer).worldPosition)) {
+            ShowTapMark(touch);
+        }
+    });
     _bgLockUserInput->Lock();
     InitMaze();
     mus->SetInitColItem(GetItem(0, 0));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/input/UserInput.h"
 #include "islands/mussaurus/MussaurusConst.h"
 #include "islands/mussaurus/maze/MazeKinds.h"
 #include "islands/mussaurus/maze/MussaurusGame2Data.h"
@@ -23,6 +24,8 @@ public:
     static const std::array<Maze, MussaurusConst::NUM_OF_MAZE> _mapDatas;
 
     Asset<MussaurusGame2Data> _gameData;
+    /// Under the maze: a touch that meets no cell gets a mark.
+    Ref<UserInput> _bgUserInput;
     /// Takes every press while input is refused.
     Ref<TouchLock> _bgLockUserInput;
     Ref<MussaurusGame2_mus> mus;
@@ -83,9 +86,6 @@ private:
     int numOfTotalGreenFood = 0;
     int curEatGreenFood = 0;
     float movableDistance = 0;
-
-    // Nothing reads this.
-    Ref<SceneObject> _bgUserInput;
 
     COMPONENT(MussaurusGame2, _gameData, _bgUserInput, _bgLockUserInput, mus, _maze, _mazeRoot, touchLockImg, startPos,
               endPos, localPos)
