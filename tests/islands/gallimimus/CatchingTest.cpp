@@ -1,25 +1,19 @@
 #include <map>
 
-#include "engine/core/Time.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/timing/TimerMbr.h"
-#include "islands/gallimimus/catching/GallimimusGame1.h"
+#include "islands/gallimimus/GallimimusTest.h"
 #include "islands/gallimimus/catching/GallimimusGame1_gallimi.h"
 #include "islands/gallimimus/catching/GallimimusGame1_item.h"
-#include "playtest/fixture/GameTest.h"
 
 namespace {
 
 using namespace Tovan::Dino::Gallimimus;
 using Type = GallimimusGame1_itemType;
 
-/// The catching game alone, from its start.
-class CatchingTest : public GameTest {
+class CatchingTest : public GallimimusTest {
 protected:
-    CatchingTest() {
-        OpenScene("Catching");
-        game = World::FindComponent<GallimimusGame1>();
+    CatchingTest() : game(EnterCatching()) {
         gallimi = game->_gallimi;
         game->onClear.Listen(game, [this] { ++clears; });
     }
@@ -61,7 +55,7 @@ protected:
 };
 
 TEST_F(CatchingTest, TheTreeShakesFromTheNarrationOnButNothingIsCaughtForFourSeconds) {
-    Wait(GallimimusGame1::NARRATION_AT - 0.1);
+    WaitUntilSince(GallimimusGame1::NARRATION_AT - 0.1);
     EXPECT_EQ(CountTraced("sound", "catching#shake"), 0);
     EXPECT_FALSE(game->_guage->object->IsActive());
     ASSERT_TRUE(WaitForTrace("catching#shake", 2));
@@ -69,13 +63,13 @@ TEST_F(CatchingTest, TheTreeShakesFromTheNarrationOnButNothingIsCaughtForFourSec
 
     // The first drop reaches the beak before play begins, and falls on through it.
     const auto [type, isCaught] = CatchNext();
-    EXPECT_LT(Time::Now(), GallimimusGame1::PLAY_AT);
-    EXPECT_FALSE(isCaught) << "caught " << static_cast<int>(type) << " at " << Time::Now();
+    EXPECT_LT(Since(), GallimimusGame1::PLAY_AT);
+    EXPECT_FALSE(isCaught) << "caught " << static_cast<int>(type) << " at " << Since();
     EXPECT_EQ(game->Points(), 0);
 }
 
 TEST_F(CatchingTest, FreshFruitAddsAPointTheRestTakesOneAwayButNeverBelowNothing) {
-    Wait(GallimimusGame1::PLAY_AT);
+    WaitUntilSince(GallimimusGame1::PLAY_AT);
     std::map<Type, int> caught;
     while (caught.size() < 3 || std::ranges::any_of(caught, [](auto& entry) { return entry.second < 2; })) {
         const int before = game->Points();
@@ -86,7 +80,7 @@ TEST_F(CatchingTest, FreshFruitAddsAPointTheRestTakesOneAwayButNeverBelowNothing
         const int expected = type == Type::Postivie ? before + 1 : std::max(before - 1, 0);
         EXPECT_EQ(game->Points(), expected) << "type " << static_cast<int>(type) << " from " << before;
         EXPECT_NEAR(game->_guage->Value(), game->Points() / 20.f, 0.06f) << "the gauge trails by 0.3 s at most";
-        if (game->IsEnding() || Time::Now() > 200) break;
+        if (game->IsEnding() || Since() > 200) break;
     }
     EXPECT_GE(caught[Type::Bomb], 1);
     EXPECT_GE(caught[Type::Negative], 1);
@@ -99,10 +93,10 @@ TEST_F(CatchingTest, ATouchWhileItEatsNeitherMovesItNorEndsTheHint) {
         TapGround(tap % 2 ? 300 : 1000);
         Wait(0.04);
     }
-    Wait(GallimimusGame1::NARRATION_AT - 0.1 - Time::Now());  // the rings of the taps are gone, the tree not begun
+    WaitUntilSince(GallimimusGame1::NARRATION_AT - 0.1);  // the rings of the taps are gone, the tree not begun
     EXPECT_LE(Tweens::Count(), tweens + 1);
 
-    Wait(GallimimusGame1::PLAY_AT + 8.5 - Time::Now());
+    WaitUntilSince(GallimimusGame1::PLAY_AT + 8.5);
     EXPECT_TRUE(gallimi->Victory()) << "eight idle seconds bring the hint";
     EXPECT_TRUE(game->tapHint->IsActive());
     EXPECT_EQ(CountTraced("sound", "noTouch"), 1);
@@ -125,12 +119,12 @@ TEST_F(CatchingTest, ATouchWhileItEatsNeitherMovesItNorEndsTheHint) {
 }
 
 TEST_F(CatchingTest, TheTreeShakesFasterOnceTheGaugePassesAThirdAndAtTenAndFifteenPoints) {
-    Wait(GallimimusGame1::PLAY_AT);
+    WaitUntilSince(GallimimusGame1::PLAY_AT);
     const Ref<TovanQel::TimerMbr> timer = game->TreeTimer();
     const float interval = timer->IntervalTime();
     bool wasShortened = false;
     bool wasAtTen = false;
-    while (game->Points() < 16 && Time::Now() < 300) {
+    while (game->Points() < 16 && Since() < 300) {
         const int before = game->Points();
         CatchNext();
         if (!wasShortened && game->_guage->Value() > 0.3f && game->Points() != before) {
@@ -149,15 +143,15 @@ TEST_F(CatchingTest, TheTreeShakesFasterOnceTheGaugePassesAThirdAndAtTenAndFifte
 }
 
 TEST_F(CatchingTest, TwentyPointsEndItOnceAndNothingThatFellIsLeftBehind) {
-    Wait(30);
+    WaitUntilSince(30);
     const int tweensAfterAWhile = Tweens::Count();
     int tweensNearTheEnd = 0;
-    while (!game->IsEnding() && Time::Now() < 400) {
+    while (!game->IsEnding() && Since() < 400) {
         CatchNext();
         if (game->Points() == 19) tweensNearTheEnd = Tweens::Count();
     }
     ASSERT_TRUE(game->IsEnding());
-    const double end = Time::Now();
+    const double end = Since();
     EXPECT_EQ(game->Points(), 20);
     EXPECT_LE(tweensNearTheEnd, tweensAfterAWhile + 12) << "tweens of hidden items pile up";
 
@@ -165,7 +159,7 @@ TEST_F(CatchingTest, TwentyPointsEndItOnceAndNothingThatFellIsLeftBehind) {
     Wait(0.1);
     EXPECT_FALSE(gallimi->IsMove()) << "it stays for its dance";
     ASSERT_TRUE(WaitUntil([&] { return clears > 0; }, 6));
-    EXPECT_NEAR(Time::Now() - end, 4, 0.1);
+    EXPECT_NEAR(Since() - end, 4, 0.1);
     for (const Ref<SceneObject>& item : game->Items()) EXPECT_FALSE(item->IsActive());
     EXPECT_FALSE(game->_guage->object->IsActive());
     Wait(2);

@@ -106,10 +106,12 @@ void GallimimusGame1_gallimi::OnPress(const UserInputEventData& touch) {
         isCurDirRight = true;
         QelUtils::Flip(headPivot);
     }
+    // In the stage's own space, which may still be sliding in.
+    const float localX = headPivot->Parent()->InverseTransformPoint({targetX, 0}).x;
     const float speed = std::max(_gameData->_gallimiMoveSpeed, 1.f);
     Animate(headPivot)
-        .X(targetX)
-        .Over(std::abs(targetX - x) / speed, _gameData->_gallimiMoveEaseType)
+        .LocalX(localX)
+        .Over(std::abs(localX - headPivot->LocalPosition().x) / speed, _gameData->_gallimiMoveEaseType)
         .Id(TweenId(this))
         .OnComplete(this, [this] {
             _isMove = false;
