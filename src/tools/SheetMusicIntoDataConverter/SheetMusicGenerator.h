@@ -65,8 +65,9 @@ private:
     void LayOut();
     void Say(const std::string& message);
 
-    // Set in the scene but not read.
-    std::string DEFAULT_MUSIC_SHEET_XML_EXPORT_MSG, DEFAULT_MUSIC_SHEET_XML_EXPORT_PLACEHOLDER_MSG;
+    // Not read: the texts of a popup that asks for the path, and the popup.
+    static constexpr char DEFAULT_MUSIC_SHEET_XML_EXPORT_MSG[] = "";
+    static constexpr char DEFAULT_MUSIC_SHEET_XML_EXPORT_PLACEHOLDER_MSG[] = "";
     Ref<PathInputPopup> pathInputPopup;
 
     COMPONENT(SheetMusicGenerator, displayMsgText, startOffsetText, bpmText, rowNumText, barNumText, beat1NumText,
