@@ -136,9 +136,11 @@ TEST_F(HouseTest, IdleItPromptsWithTheBarsWaveAndNoHintComesBeforeABottleIsPicke
     Wait(6.2);
     EXPECT_TRUE(game->_mus->Victory);
     EXPECT_TRUE(Bar(Stage::Egg)->IsWaving());
+    EXPECT_TRUE(game->dragHint->IsActive()) << "a hand shows a sticker's way to its place";
     EXPECT_EQ(CountTraced("sound", "house#noTouch"), 1);
     finger.Down(ToScreen(Bar(Stage::Egg)->_stickers[0]->object->Position()));
     EXPECT_FALSE(Bar(Stage::Egg)->IsWaving());
+    EXPECT_FALSE(game->dragHint->IsActive());
     EXPECT_FALSE(game->_mus->Victory);
     finger.Up();
 

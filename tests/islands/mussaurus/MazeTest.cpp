@@ -134,12 +134,14 @@ TEST_F(MazeTest, IdleItRearsUpAndTheVegetablesInReachPulseUntilATouch) {
     EXPECT_GT(Cell({1, 0})->object->LocalScale().x, 1.01f) << "a vegetable in its row";
     EXPECT_GT(Cell({0, 3})->object->LocalScale().x, 1.01f) << "and in its column";
     EXPECT_EQ(Cell({4, 2})->object->LocalScale().x, 1) << "out of the lines";
+    EXPECT_EQ(game->hintHand->Position(), Cell({1, 0})->object->Position()) << "a hand taps the way to food";
     EXPECT_EQ(CountTraced("sound", "maze#noTouch"), 1);
     Wait(1);
     EXPECT_EQ(CountTraced("sound", "maze#hint"), 2);
 
     TapCell({1, 2});  // moves nothing, but is a touch
     EXPECT_FALSE(game->IsHinting());
+    EXPECT_FALSE(game->hintHand->IsActive());
     EXPECT_EQ(Cell({1, 0})->object->LocalScale(), Vec2(1));
     Wait(8);
     EXPECT_EQ(CountTraced("sound", "maze#noTouch"), 2) << "idle again: one voice";

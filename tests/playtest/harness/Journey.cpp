@@ -28,6 +28,8 @@ std::vector<std::string> PlayableScenes() {
     std::vector<std::string> scenes;
     for (const std::string& file : Content::List(std::string(SUFFIX))) {
         if (file.starts_with("testing/") || file.find("/testing/") != std::string::npos) continue;
+        // A developer's tool writes into the project.
+        if (file.starts_with("tools/")) continue;
         const size_t start = file.rfind('/') + 1;
         scenes.push_back(file.substr(start, file.size() - SUFFIX.size() - start));
     }

@@ -10,7 +10,7 @@ class Solver;
 std::vector<std::string> IslandScenes();
 
 /// Every scene that the content holds for the game to show, in the order of their files; test scenes, which lie in
-/// folders called "testing", are left out.
+/// folders called "testing", and the developers' tools under "tools/" are left out.
 std::vector<std::string> PlayableScenes();
 
 /// Plays on from the current scene until each of these islands has been played from its opening and left at its end.

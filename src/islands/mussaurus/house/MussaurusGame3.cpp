@@ -1,5 +1,7 @@
 #include "islands/mussaurus/house/MussaurusGame3.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Animate.h"
@@ -19,6 +21,10 @@ using Kind = EMussaurusGame3_stageType;
 
 constexpr float PILLAR_BG_HEIGHT = 500;
 constexpr float PAINTING_BG_HEIGHT = 3000;
+
+/// Of the hand's way from a sticker to its place.
+constexpr float DRAG_HINT_SECONDS = 1.4f;
+constexpr const char* DRAG_HINT = "house-drag-hint";
 
 constexpr float FINISH_IN_SECONDS = 0.4f;
 constexpr float FINISH_OUT_SECONDS = 0.3f;
@@ -174,6 +180,7 @@ void MussaurusGame3::OnPaintClear() {
 }
 
 void MussaurusGame3::StageClear(Kind next) {
+    HideDragHint();
     _mus->IdleAction();
     CurStage().StopStickerBarWave();
     CurStage().StopDelayAction();
@@ -193,6 +200,7 @@ void MussaurusGame3::OnPress() {
     }
     Extensions::PlaySoundEffect(soundScData, "sketch_touch");
     CurStage().StopDelayAction();
+    HideDragHint();
     idleHint.StopWatching();
     idleHint.StopSpeaking();
     TovanEffect::instance()->ShowEffectOnMousePos();
@@ -223,7 +231,45 @@ void MussaurusGame3::ShowIdleHint() {
     _mus->VictoryAction(false);
     CurStage().StartStickerBarWave();
     CurStage().StartDelayAction();
+    ShowDragHint();
     idleHint.Speak();
+}
+
+void MussaurusGame3::ShowDragHint() {
+    const Ref<MussaurusGame3_stickerStage> stage = StickerStage(_eStageType);
+    if (!stage) return;  // the paint stage points with its own arrow
+    const Ref<TovanStickerExtension> kit = stage->_stickerGame;
+    for (const Ref<TovanStickerPart>& part : kit->_stickers) {
+        if (part->isUse) continue;
+        std::optional<Vec2> to;
+        if (!part->stickToAreaIDs.empty()) {
+            if (const Ref<SceneObject> area = kit->_areaRoot->AsObject()->Find(part->stickToAreaIDs.front())) {
+                to = area->Position();
+            }
+        }
+        for (const std::string& id : part->stickToSpriteIDs) {
+            const Ref<SceneObject> spot = kit->_endRoot->AsObject()->Find(id);
+            const int index = std::atoi(id.c_str());
+            if (!to && spot && index < static_cast<int>(kit->UsedEndSpots().size()) && !kit->UsedEndSpots()[index]) {
+                to = spot->Position();
+            }
+        }
+        if (!to) continue;
+        dragHint->SetActive(true);
+        dragHint->SetPosition(part->object->Position());
+        Animate(dragHint)
+            .Position(*to)
+            .From(part->object->Position())
+            .Over(DRAG_HINT_SECONDS, Ease::InOutSine)
+            .Loops(Tween::FOREVER)
+            .Id(DRAG_HINT);
+        return;
+    }
+}
+
+void MussaurusGame3::HideDragHint() {
+    Tweens::Kill(DRAG_HINT);
+    dragHint->SetActive(false);
 }
 
 void MussaurusGame3::OnGardenPartSuccessPerStick(int count) {
@@ -273,6 +319,7 @@ void MussaurusGame3::OnGardenSuccessAllItemParts() {
     _mus->HappyAction(false);
     CurStage().StopStickerBarWave();
     CurStage().StopDelayAction();
+    HideDragHint();
 }
 
 Routine MussaurusGame3::Finishing() {

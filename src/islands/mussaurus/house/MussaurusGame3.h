@@ -37,6 +37,8 @@ public:
     Ref<Transform> _musFriendEndSpot;
     /// The chimney's smoke, from the chimney's stage to the garden's.
     Ref<SkeletonView> _smokeSpine;
+    /// Carries a sticker's way from the bar to its place while the idle hint shows.
+    Ref<SceneObject> dragHint;
 
     /// The island's manager calls it once the stage has slid in.
     void SceneStart() override;
@@ -91,6 +93,8 @@ private:
     void FriendArrived();
     Routine LastCheer();
     void PlaySmokeAni();
+    void ShowDragHint();
+    void HideDragHint();
 
     std::vector<Ref<Component>> _stages;
     EMussaurusGame3_stageType _eStageType = EMussaurusGame3_stageType::None;
@@ -99,7 +103,8 @@ private:
     bool touchCheckBox = false;
 
     COMPONENT(MussaurusGame3, _gameData, _bgUserInput, _bgLockUserInput, _finishBtn, _mus, _stageRoot, fireworkEffect,
-              _grass, _musEndScale, _musEndPosition, _musFriend, _musFriendStartSpot, _musFriendEndSpot, _smokeSpine)
+              _grass, _musEndScale, _musEndPosition, _musFriend, _musFriendStartSpot, _musFriendEndSpot, _smokeSpine,
+              dragHint)
 };
 
 }  // namespace Tovan::Dino::Mussaurus

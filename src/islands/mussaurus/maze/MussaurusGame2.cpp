@@ -241,9 +241,16 @@ void MussaurusGame2::ShowIdleHint() {
 }
 
 Routine MussaurusGame2::CShowHint() {
-    for (const Ref<MussaurusGame2_item>& item :
-         GetMovableItemList(static_cast<int>(curCoord.x), static_cast<int>(curCoord.y))) {
+    const std::vector<Ref<MussaurusGame2_item>> open =
+        GetMovableItemList(static_cast<int>(curCoord.x), static_cast<int>(curCoord.y));
+    for (const Ref<MussaurusGame2_item>& item : open) {
         if (item->ItemType() == Kind::Positive) item->ShowScalingEffect();
+    }
+    // The hand taps the first vegetable in reach, or else any open cell beside it.
+    const auto food = std::ranges::find(open, Kind::Positive, &MussaurusGame2_item::ItemType);
+    if (const Ref<MussaurusGame2_item> target = food != open.end() ? *food : open.empty() ? nullptr : open.front()) {
+        hintHand->SetPosition(target->object->Position());
+        hintHand->SetActive(true);
     }
     while (true) {
         if (!Util::instance()->isEnd) Extensions::PlaySoundEffect(soundScData, "hint");
@@ -256,6 +263,7 @@ void MussaurusGame2::UnShowHint() {
         if (item->ItemType() == Kind::Positive || item->ItemType() == Kind::Apple) item->UnShowScalingEffect();
     }
     cShowHint.Stop();
+    hintHand->SetActive(false);
 }
 
 void MussaurusGame2::EndGame() {

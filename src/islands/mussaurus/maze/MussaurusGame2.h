@@ -39,6 +39,8 @@ public:
     Ref<Transform> endPos;
     /// A cell that lands left of this marker's origin is out of reach.
     Ref<Transform> localPos;
+    /// Taps a cell to go to while the idle hint shows.
+    Ref<SceneObject> hintHand;
 
     /// A tap on a cell.
     void OnMove(Ref<MussaurusGame2_item> item);
@@ -88,7 +90,7 @@ private:
     float movableDistance = 0;
 
     COMPONENT(MussaurusGame2, _gameData, _bgUserInput, _bgLockUserInput, mus, _maze, _mazeRoot, touchLockImg, startPos,
-              endPos, localPos)
+              endPos, localPos, hintHand)
 };
 
 }  // namespace Tovan::Dino::Mussaurus

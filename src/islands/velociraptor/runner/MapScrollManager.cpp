@@ -17,7 +17,6 @@ void MapScrollManager::Update() {
     SetMapObjOffsetY(_mapObjColOffsetY);
     if (!_isScrolling) return;
     Log::Info("map speed {}", _scrollSpeed);
-    if (_scrolled == 0) _startX = object->LocalPosition().x;
     _scrolled += static_cast<double>(_scrollSpeed) * Time::Delta();
     object->SetLocalX(static_cast<float>(_startX - _scrolled));
     _scrollingDistance = Remainder();
@@ -36,10 +35,7 @@ void MapScrollManager::Update() {
 void MapScrollManager::SetMapObjOffsetY(float y) {
     for (const Ref<SceneObject>& segment : _MapObjs) {
         if (!segment->IsActive()) continue;
-        for (const Ref<Collider>& collider : segment->GetComponentsInChildren<Collider>()) {
-            // Only a change, since a collider whose shape changes is rebuilt in the physics.
-            if (collider->offset != Vec2(0, y)) collider->offset = {0, y};
-        }
+        for (const Ref<Collider>& collider : segment->GetComponentsInChildren<Collider>()) collider->offset = {0, y};
     }
 }
 

@@ -43,6 +43,7 @@ public:
     std::string CheckFields() const override;
 
 private:
+    void Awake() override { _startX = object->LocalPosition().x; }
     void Update() override;
 
     /// Of the scrolled distance beyond the last move.
