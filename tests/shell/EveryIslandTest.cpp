@@ -187,34 +187,32 @@ TEST_P(EveryIslandTest, TheLaunchTheOpeningTheSlidesTheEndingCardAndTheEndKeepTh
     last->onClear.Listen(last, [&slide] { slide = 1 / (Tweens::TimeScale() * Time::Scale()); });
     solver.SolveScene();
 
-    ExpectTimeline(
-        pressed,
-        {
-            // The launch from the carousel: the dinosaur's call at once, the start line at 2 s, the fade at 3 s, the
-            // island at 4 s.
-            {"launch", "sound", "/voice#call"},
-            {"start line", "sound", "shell/main/main#start", "launch", 2},
-            {"launch fades out", "fade", "out 1", "launch", 3},
-            {"island", "scene", Island(), "launch", 4},
-            // The opening: the screen clears at once; the child may rub and Ottu speaks after 1 s; it clears 2.5 s
-            // after
-            // the picture is found.
-            {"opening fades in", "fade", "in 1", "island", 0},
-            {"opening speaks", "sound", "story/lines#wonder", "island", 1},
-            {"found", "sound", "story/lines#found", "island", ANY},
-            {"opening clears", "clear", "CommonOP", "found", 2.5},
-            // The ending card arrives as the slide ends, a second after the last game clears, and lasts its narration
-            // and 4 s.
-            {"card", "sound", "story/lines#call.0", "opening clears", ANY},
-            {"last game clears", "clear", "", "card", slide, true},
-            {"first third", "anim", "ending/skeleton 3 loop", "card", 1.5 + t / 3},
-            {"second third", "anim", "ending/skeleton 4 loop", "card", 1.5 + 2 * t / 3},
-            {"rest", "anim", "ending/skeleton 1 loop", "card", 2 + t},
-            {"card ends", "clear", "CommonED", "card", t + 4},
-            // The end of the island: a second, a fade of a second, and the next scene.
-            {"island fades out", "fade", "out 1", "card ends", 1},
-            {"next", "scene", "", "card ends", 2},
-        });
+    const std::vector<Moment> timeline = {
+        // The launch from the carousel: the dinosaur's call at once, the start line at 2 s, the fade at 3 s, the
+        // island at 4 s.
+        {"launch", "sound", "/voice#call"},
+        {"start line", "sound", "shell/main/main#start", "launch", 2},
+        {"launch fades out", "fade", "out 1", "launch", 3},
+        {"island", "scene", Island(), "launch", 4},
+        // The opening: the screen clears at once; the child may rub and Ottu speaks after 1 s; it clears 2.5 s after
+        // the picture is found.
+        {"opening fades in", "fade", "in 1", "island", 0},
+        {"opening speaks", "sound", "story/lines#wonder", "island", 1},
+        {"found", "sound", "story/lines#found", "island", ANY},
+        {"opening clears", "clear", "CommonOP", "found", 2.5},
+        // The ending card arrives as the slide ends, a second after the last game clears, and lasts its narration
+        // and 4 s.
+        {"card", "sound", "story/lines#call.0", "opening clears", ANY},
+        {"last game clears", "clear", "", "card", slide, true},
+        {"first third", "anim", "ending/skeleton 3 loop", "card", 1.5 + t / 3},
+        {"second third", "anim", "ending/skeleton 4 loop", "card", 1.5 + 2 * t / 3},
+        {"rest", "anim", "ending/skeleton 1 loop", "card", 2 + t},
+        {"card ends", "clear", "CommonED", "card", t + 4},
+        // The end of the island: a second, a fade of a second, and the next scene.
+        {"island fades out", "fade", "out 1", "card ends", 1},
+        {"next", "scene", "", "card ends", 2},
+    };
+    ExpectTimeline(pressed, timeline);
 }
 
 TEST_P(EveryIslandTest, EveryGameWithASpokenHintGivesItToAChildWhoDoesNothing) {

@@ -1,7 +1,6 @@
 #include "kits/board/TovanSticker.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/core.h>
 
@@ -13,8 +12,11 @@
 #include "foundation/effects/TovanEffect.h"
 #include "foundation/sound/SoundController.h"
 #include "foundation/util/Util.h"
+#include "kits/board/BoardParts.h"
 
 namespace Tovan {
+
+using namespace BoardParts;
 
 namespace {
 
@@ -25,47 +27,11 @@ constexpr Vec2 MOVE_ITEM_PARKING{0, -1000};
 /// Share of each item's size that counts when a copy is tested against a place.
 constexpr float RANGE_SHARE = 0.7f;
 
-constexpr float HINT_SCALE = 1.1f;
-constexpr float HINT_SECONDS = 0.2f;
-constexpr float WAVE_SCALE = 1.2f;
-constexpr float WAVE_SECONDS = 0.2f;
-constexpr float WAVE_FIRST_WAIT = 3;
-constexpr float WAVE_ITEM_WAIT = 0.1f;
-constexpr float WAVE_ROUND_WAIT = 2;
-constexpr float XSIGN_SHOW_SECONDS = 0.5f;
-constexpr float XSIGN_FADE_SECONDS = 0.5f;
 constexpr float LANDING_SCALE = 0.9f;
 constexpr float LANDING_SECONDS = 0.5f;
-constexpr float MOVE_BACK_SECONDS = 0.1f;
-
-Ref<SpriteView> FirstSprite(const Ref<SceneObject>& obj) {
-    return obj && obj->IsActive() ? obj->GetComponentInChildren<SpriteView>() : Ref<SpriteView>{};
-}
-
-Ref<SkeletonView> FirstSkeleton(const Ref<SceneObject>& obj) {
-    return obj && obj->IsActive() ? obj->GetComponentInChildren<SkeletonView>() : Ref<SkeletonView>{};
-}
-
-/// Of a hidden object too, for the set-up of objects that start hidden.
-Ref<SpriteView> AnySprite(const Ref<SceneObject>& obj) {
-    return obj ? obj->GetComponentInChildren<SpriteView>(true) : Ref<SpriteView>{};
-}
-
-void SetOrder(const Ref<SceneObject>& obj, int order) {
-    if (const Ref<SpriteView> sprite = AnySprite(obj)) {
-        sprite->order = order;
-    } else if (const Ref<SkeletonView> skeleton = obj ? obj->GetComponentInChildren<SkeletonView>(true) : nullptr) {
-        Extensions::SetOrderInLayer(skeleton, order);
-    }
-}
 
 Rect RectOf(const TovanSticker::ItemInfo& item, float share) {
     return Rect::FromCenter(item.GetCenter(), item.GetScale() * share);
-}
-
-/// Overlap without the touching edges.
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 TweenId MoveBackId(int index) {
@@ -75,17 +41,13 @@ TweenId MoveBackId(int index) {
 }  // namespace
 
 Vec2 TovanSticker::ItemInfo::GetCenter() const {
-    if (const Ref<SpriteView> sprite = FirstSprite(obj)) return sprite->object->Position();
-    if (const Ref<SkeletonView> skeleton = FirstSkeleton(obj)) return skeleton->object->Position();
+    if (const Ref<SpriteView> sprite = ShownSprite(obj)) return sprite->object->Position();
+    if (const Ref<SkeletonView> skeleton = ShownSkeleton(obj)) return skeleton->object->Position();
     return {0, 0};
 }
 
 Vec2 TovanSticker::ItemInfo::GetScale() const {
-    if (const Ref<SpriteView> sprite = FirstSprite(obj); sprite && sprite->sprite) {
-        return Extensions::GetSpriteSize(sprite) * obj->LocalScale();
-    }
-    if (const Ref<SkeletonView> skeleton = FirstSkeleton(obj)) return Extensions::GetSkeletonSize(skeleton);
-    return {0, 0};
+    return ItemSize(obj);
 }
 
 void TovanSticker::Awake() {
@@ -279,19 +241,9 @@ void TovanSticker::StopWaveAnimation() {
 }
 
 Routine TovanSticker::WaveAnimation() {
-    co_await Seconds(WAVE_FIRST_WAIT);
-    while (true) {
-        for (size_t i = 0; i < startItems.size(); ++i) {
-            if (!startItems[i].isEnabled) continue;
-            const Ref<SceneObject> item = startItems[i].obj;
-            Sequence(item)
-                .Append(Animate(item).Scale(WAVE_SCALE).Over(WAVE_SECONDS))
-                .Append(Animate(item).Scale(1).Over(WAVE_SECONDS))
-                .Id(ETweenId::WaveAnimation);
-            co_await Seconds(WAVE_ITEM_WAIT);
-        }
-        co_await Seconds(WAVE_ROUND_WAIT);
-    }
+    return Wave([this] { return startItems.size(); },
+                [this](size_t i) { return startItems[i].isEnabled ? startItems[i].obj : Ref<SceneObject>{}; },
+                ETweenId::WaveAnimation);
 }
 
 Vec2 TovanSticker::TouchPoint() const {
@@ -313,20 +265,11 @@ void TovanSticker::TouchBegan() {
     onPress();
     _isTouching = true;
     const Vec2 t = TouchPoint();
-    int picked = -1;
-    for (size_t i = 0; i < startItems.size() && picked < 0; ++i) {
-        if (startItems[i].isEnabled && RectOf(startItems[i], 1).Contains(t)) picked = static_cast<int>(i);
+    std::vector<PickCandidate> candidates;
+    for (const ItemInfo& item : startItems) {
+        candidates.push_back({item.isEnabled, RectOf(item, 1), item.obj->LocalPosition()});
     }
-    if (picked < 0) {
-        float nearest = std::numeric_limits<float>::max();
-        for (size_t i = 0; i < startItems.size(); ++i) {
-            const float distance = glm::distance(startItems[i].obj->LocalPosition(), t);
-            if (startItems[i].isEnabled && distance < MIN_TOUCH_DISTANCE && distance < nearest) {
-                nearest = distance;
-                picked = static_cast<int>(i);
-            }
-        }
-    }
+    const int picked = Pick(candidates, t, MIN_TOUCH_DISTANCE);
     if (picked < 0) {
         onClickedNoItem();
         return;
@@ -359,20 +302,11 @@ void TovanSticker::TouchMoved() {
     const bool isOver = CheckTargetInRange(m, *e);
     if (isOver && m.obj->Name() == "Out") {
         m.obj->SetName("In");
-        if (hintType == HintType::HintAnimation) {
-            Sequence(m.obj)
-                .Append(Animate(m.obj).Scale(HINT_SCALE).Over(HINT_SECONDS))
-                .Append(Animate(m.obj).Scale(1).Over(HINT_SECONDS))
-                .Loops(Tween::FOREVER)
-                .Id(ETweenId::HintAnimation);
-        }
+        if (hintType == HintType::HintAnimation) StartPulse(m.obj, ETweenId::HintAnimation);
         onItemEnterRange(m);
     } else if (!isOver && m.obj->Name() == "In") {
         m.obj->SetName("Out");
-        if (Tweens::IsPlaying(ETweenId::HintAnimation)) {
-            Tweens::Kill(ETweenId::HintAnimation);
-            m.obj->SetLocalScale(1);
-        }
+        StopPulse(m.obj, ETweenId::HintAnimation);
         onItemExitRange(m);
     }
 }
@@ -394,10 +328,7 @@ void TovanSticker::TouchEnded() {
     ItemInfo* s = GetStartItemByIndex(i);
     ItemInfo& m = moveItems.at(i);
     onItemReleaseClicked(m);
-    if (Tweens::IsPlaying(ETweenId::HintAnimation)) {
-        Tweens::Kill(ETweenId::HintAnimation);
-        m.obj->SetLocalScale(1);
-    }
+    StopPulse(m.obj, ETweenId::HintAnimation);
     if (m.obj->Name() == "In") {
         ItemInfo* e = GetEndItemByIndex(i);
         if (s) s->isEnabled = false;
@@ -421,13 +352,9 @@ void TovanSticker::TouchEnded() {
                 SoundController::PlayCommonSound(CommonSound::eff_fail);
                 if (const Ref<SpriteView> sign = xSign ? xSign->GetComponentInChildren<SpriteView>(true) : nullptr) {
                     sign->order = endOrderInLayer + 1;
-                    sign->SetAlpha(1);
                     xSign->SetPosition(wrong->GetCenter());
                     xSign->SetLocalZ(0);
-                    Sequence(sign)
-                        .Wait(XSIGN_SHOW_SECONDS)
-                        .Append(Animate(sign).Alpha(0).Over(XSIGN_FADE_SECONDS))
-                        .Id(ETweenId::xSign);
+                    FlashCross(sign, ETweenId::xSign);
                 }
             }
         }
@@ -452,10 +379,10 @@ void TovanSticker::SuccessAnimation(ItemInfo& mInfo, ItemInfo& eInfo) {
     m->SetLocalScale(LANDING_SCALE);
     m->SetLocalPosition(eInfo.obj->LocalPosition());
     Animate(m).Scale(1).Over(LANDING_SECONDS, Ease::OutBounce);
-    if (const Ref<SpriteView> sprite = FirstSprite(m)) {
+    if (const Ref<SpriteView> sprite = ShownSprite(m)) {
         sprite->SetAlpha(0);
         Animate(sprite).Alpha(1).Over(LANDING_SECONDS);
-    } else if (const Ref<SkeletonView> skeleton = FirstSkeleton(m)) {
+    } else if (const Ref<SkeletonView> skeleton = ShownSkeleton(m)) {
         skeleton->SetAlpha(0);
         Animate(skeleton).Alpha(1).Over(LANDING_SECONDS);
     }
@@ -464,20 +391,14 @@ void TovanSticker::SuccessAnimation(ItemInfo& mInfo, ItemInfo& eInfo) {
 void TovanSticker::BackToOriginPosition(ItemInfo& mItem) {
     ItemInfo* s = GetStartItemByIndex(mItem.itemIndex);
     if (!s) return;
-    // A copy of no size would give a ratio of 0 / 0: it shrinks away as a hidden sticker's copy does.
-    const float moveWidth = mItem.GetScale().x;
-    const float r = moveWidth != 0 ? s->GetScale().x / moveWidth : 0;
     const Ref<SceneObject> m = mItem.obj;
     const Ref<SceneObject> start = s->obj;
-    Sequence(this)
-        .Append(Animate(m).LocalPosition(start->LocalPosition()).Over(MOVE_BACK_SECONDS))
-        .Join(Animate(m).Scale(r).Over(MOVE_BACK_SECONDS))
-        .Call([m, start] {
-            m->SetActive(false);
-            start->SetActive(true);
-            m->SetLocalScale(1);
-        })
-        .Id(MoveBackId(mItem.itemIndex));
+    FlyBack(this, m, start->LocalPosition(), FlyBackScale(s->GetScale().x, mItem.GetScale().x),
+            MoveBackId(mItem.itemIndex), {this, [m, start] {
+                                              m->SetActive(false);
+                                              start->SetActive(true);
+                                              m->SetLocalScale(1);
+                                          }});
 }
 
 TovanSticker::ItemInfo* TovanSticker::GetStartItemByIndex(int index) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -21,7 +22,8 @@ constexpr char TITLE[] = "Note chart · 악보 만들기";
 constexpr char SCENE[] = "SheetMusicIntoDataConverter";
 
 struct Options {
-    std::string project = Folders::Program() + "/" + PROJECT_FROM_PROGRAM;
+    std::string project =
+        std::filesystem::path(Folders::Program() + "/" + PROJECT_FROM_PROGRAM).lexically_normal().string();
     bool verbose = false;
 };
 
