@@ -17,8 +17,9 @@ PACKAGES=(
     libegl1 libegl-mesa0 libgl1-mesa-dri ca-certificates xdg-utils
 )
 
-# What ./test needs on top: the formatter, the sanitizers and their symbolizer, and the benchmark library.
-TEST_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 libbenchmark-dev)
+# What ./test needs on top: the formatter, the sanitizers and their symbolizer, the benchmark library, and a display
+# of its own with a way to type and click into it, for the tests that play a tool in a real window.
+TEST_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 libbenchmark-dev xvfb xdotool)
 
 fail() {
     echo "$*" >&2

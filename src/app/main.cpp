@@ -49,6 +49,7 @@ const SettingDescription SETTINGS[] = {
     {"server", &Settings::server, "The promotion server; the game plays offline without one"},
     {"site", &Settings::site, "The maker's site, with the terms of use and the privacy policy"},
     {"store", &Settings::store, "The app store that shows the maker's apps"},
+    {"package-info", &Settings::packageInfo, "The package-info server, which the title screen asks"},
 };
 
 /// Takes an http or https address, and drops the slashes at its end.

@@ -7,7 +7,8 @@
 std::string Addresses::server;
 std::string Addresses::site;
 std::string Addresses::store;
-const RunState Addresses::STATE(server, site, store);
+std::string Addresses::packageInfo;
+const RunState Addresses::STATE(server, site, store, packageInfo);
 
 namespace {
 

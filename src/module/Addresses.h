@@ -5,7 +5,7 @@
 
 #include "engine/core/RunState.h"
 
-/// Where the world outside the game lies. The program sets the three bases before the first scene; each is an http
+/// Where the world outside the game lies. The program sets the four bases before the first scene; each is an http
 /// or https address without a slash at its end, or empty.
 class Addresses {
 public:
@@ -15,6 +15,8 @@ public:
     static std::string site;
     /// The app store.
     static std::string store;
+    /// The package-info server of the title screen. Without one the title screen asks nothing.
+    static std::string packageInfo;
 
     static bool IsOffline() { return server.empty(); }
 

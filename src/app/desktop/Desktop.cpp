@@ -25,4 +25,5 @@ void Desktop::Install(const Settings& settings) {
     Addresses::server = settings.server;
     Addresses::site = settings.site;
     Addresses::store = settings.store;
+    Addresses::packageInfo = settings.packageInfo;
 }

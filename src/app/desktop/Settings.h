@@ -12,4 +12,6 @@ struct Settings {
     std::string site;
     /// The app store, whose pages show the maker's apps. Without one they open nowhere.
     std::string store;
+    /// The package-info server, which the title screen asks what to show. Without one it shows its own.
+    std::string packageInfo;
 };
