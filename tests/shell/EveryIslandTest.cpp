@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/Constants.h"
 #include "foundation/sound/SoundScData.h"
 #include "foundation/util/Util.h"
 #include "foundation/widgets/SmoothSlider.h"
@@ -187,6 +188,8 @@ TEST_P(EveryIslandTest, TheLaunchTheOpeningTheSlidesTheEndingCardAndTheEndKeepTh
     last->onClear.Listen(last, [&slide] { slide = 1 / (Tweens::TimeScale() * Time::Scale()); });
     solver.SolveScene();
 
+    // The last island in the order of play goes home: its fade comes at once, and the main scene a second later.
+    const bool isLast = Island() == ToString(static_cast<Constants::DinosaurType>(Constants::DINOSAUR_COUNT - 1));
     const std::vector<Moment> timeline = {
         // The launch from the carousel: the dinosaur's call at once, the start line at 2 s, the fade at 3 s, the
         // island at 4 s.
@@ -209,8 +212,8 @@ TEST_P(EveryIslandTest, TheLaunchTheOpeningTheSlidesTheEndingCardAndTheEndKeepTh
         {"rest", "anim", "ending/skeleton 1 loop", "card", 2 + t},
         {"card ends", "clear", "CommonED", "card", t + 4},
         // The end of the island: a second, a fade of a second, and the next scene.
-        {"island fades out", "fade", "out 1", "card ends", 1},
-        {"next", "scene", "", "card ends", 2},
+        {"island fades out", "fade", "out 1", "card ends", isLast ? 0. : 1.},
+        {"next", "scene", isLast ? "MainScene" : "", "card ends", isLast ? 1. : 2.},
     };
     ExpectTimeline(pressed, timeline);
 }

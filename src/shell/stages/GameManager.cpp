@@ -65,6 +65,10 @@ void GameManager::SelectNextDinosaur() {
     const Constants::DinosaurType next = NextDinosaur();
     MainSceneGameManager::EcurrentDinosaurName = next;
     MainSceneGameManager::beforeIdx = static_cast<int>(next);
+    RotateSavedPositions();
+}
+
+void GameManager::RotateSavedPositions() {
     auto& row = MainSceneGameManager::_savedPosition;
     if (!row.empty()) std::rotate(row.begin(), row.end() - 1, row.end());
 }

@@ -38,6 +38,8 @@ protected:
     /// The dinosaur after the selected one on the main scene's carousel; after the last comes the first.
     static Constants::DinosaurType NextDinosaur();
     static void SelectNextDinosaur();
+    /// The carousel's saved places move on by one, the last becoming the first, as the selection moves on by one.
+    static void RotateSavedPositions();
 
 private:
     void Skip();
