@@ -163,6 +163,9 @@ void MainSceneGameManager::Setting() {
     } else if (EcurrentDinosaurName != Constants::DinosaurType::Carnotaurus) {
         // An island opened by its own scene moves the selection on with no row to turn, so the row turns here.
         RestoreRow(TurnedRow(static_cast<int>(EcurrentDinosaurName)));
+    } else {
+        // The row stands as placed, the first dinosaur in the middle; the ring goes to its icon all the same.
+        MoveHighlightTo(static_cast<int>(EcurrentDinosaurName));
     }
 
     _colliderTouched = characterObjPanel->AddComponent<ColldierTouchDetector>();
