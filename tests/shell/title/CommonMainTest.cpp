@@ -3,11 +3,13 @@
 #include "engine/core/Files.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/net/Network.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
 #include "module/Addresses.h"
 #include "module/web/CellController.h"
 #include "module/web/PackageInfo.h"
 #include "playtest/fixture/GameTest.h"
+#include "shell/stages/PopUpPanel.h"
 #include "shell/title/CommonMain.h"
 #include "support/LoopbackServer.h"
 
@@ -236,6 +238,32 @@ TEST_F(TitleScreenTest, TouchingTheDinosaurRestartsItsCallAndItsAnimation) {
     Tap(Find("SpineAnimationObj"));
     EXPECT_EQ(CountTraced("anim", "SpineAnimationObj 2"), 2);
     EXPECT_EQ(CountTraced("sound", "cast/microraptor/voice#call"), 2);
+}
+
+TEST_F(TitleScreenTest, TheBotPlaysItOfflineAndOnlineOnToTheDinosaursScene) {
+    for (const bool isOnline : {false, true}) {
+        if (isOnline) {
+            GoOnline();
+            ServePicture("/a.png", 640, 360);
+            server.Answer(RPC, {Reply({"a.png"})});
+        }
+        OpenScene("Title");
+        solver.SolveScene();
+        EXPECT_EQ(Scenes::Current(), "MainScene") << isOnline;
+        EXPECT_EQ(CountTraced("warning", "there is no scene '01Microraptor'"), isOnline ? 2 : 1);
+    }
+}
+
+TEST_F(TitleScreenTest, TheBackKeyTogglesTheExitPopupUntilStartIsPressed) {
+    Enter();
+    const auto popup = Find<PopUpPanel>("exit");
+    PressBack();
+    EXPECT_TRUE(popup->isShowingPopUp);
+    PressBack();
+    EXPECT_FALSE(popup->isShowingPopUp);
+    Tap(Find("start"));
+    PressBack();
+    EXPECT_FALSE(popup->isShowingPopUp);
 }
 
 }  // namespace
