@@ -146,7 +146,8 @@ TEST_F(TitleScreenTest, TheReplyFillsTheRowAndTheEntryWithCroppedPictures) {
     ServePicture("/a.png", 640, 360);
     ServePicture("/b.png", 480, 310);
     ServePicture("/small.png", 320, 180);
-    server.Answer(RPC, {Reply({"a.png", "b.png", "small.png", "missing.png"})});
+    server.Answer("/broken.png", {"not a picture"});
+    server.Answer(RPC, {Reply({"a.png", "b.png", "small.png", "missing.png", "broken.png"})});
     Enter();
 
     ASSERT_THAT(server.Requests(RPC), SizeIs(1));
@@ -160,11 +161,12 @@ TEST_F(TitleScreenTest, TheReplyFillsTheRowAndTheEntryWithCroppedPictures) {
     EXPECT_TRUE(IsShown("videos"));
     EXPECT_TRUE(IsShown("more-apps"));
     EXPECT_FALSE(IsShown("panel/egg"));
-    ASSERT_THAT(Find<CellController>("videos")->cellList, SizeIs(4));
+    ASSERT_THAT(Find<CellController>("videos")->cellList, SizeIs(5));
     EXPECT_TRUE(HasThumbnail(0));
     EXPECT_TRUE(HasThumbnail(1)) << "just large enough";
     EXPECT_FALSE(HasThumbnail(2)) << "too small for the crop";
     EXPECT_FALSE(HasThumbnail(3)) << "not served";
+    EXPECT_FALSE(HasThumbnail(4)) << "no picture";
     const Asset<Sprite>& entry = Find("more-apps")->Find("icon")->GetComponent<Image>()->sprite;
     ASSERT_TRUE(entry && entry->GetTexture());
     EXPECT_EQ(entry->GetTexture()->Size(), Vec2(120));
