@@ -3,11 +3,13 @@
 #include "engine/core/Files.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/net/Network.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
 #include "module/Addresses.h"
 #include "module/web/CellController.h"
 #include "module/web/PackageInfo.h"
 #include "playtest/fixture/GameTest.h"
+#include "shell/stages/PopUpPanel.h"
 #include "shell/title/CommonMain.h"
 #include "support/LoopbackServer.h"
 
@@ -144,7 +146,8 @@ TEST_F(TitleScreenTest, TheReplyFillsTheRowAndTheEntryWithCroppedPictures) {
     ServePicture("/a.png", 640, 360);
     ServePicture("/b.png", 480, 310);
     ServePicture("/small.png", 320, 180);
-    server.Answer(RPC, {Reply({"a.png", "b.png", "small.png", "missing.png"})});
+    server.Answer("/broken.png", {"not a picture"});
+    server.Answer(RPC, {Reply({"a.png", "b.png", "small.png", "missing.png", "broken.png"})});
     Enter();
 
     ASSERT_THAT(server.Requests(RPC), SizeIs(1));
@@ -158,11 +161,12 @@ TEST_F(TitleScreenTest, TheReplyFillsTheRowAndTheEntryWithCroppedPictures) {
     EXPECT_TRUE(IsShown("videos"));
     EXPECT_TRUE(IsShown("more-apps"));
     EXPECT_FALSE(IsShown("panel/egg"));
-    ASSERT_THAT(Find<CellController>("videos")->cellList, SizeIs(4));
+    ASSERT_THAT(Find<CellController>("videos")->cellList, SizeIs(5));
     EXPECT_TRUE(HasThumbnail(0));
     EXPECT_TRUE(HasThumbnail(1)) << "just large enough";
     EXPECT_FALSE(HasThumbnail(2)) << "too small for the crop";
     EXPECT_FALSE(HasThumbnail(3)) << "not served";
+    EXPECT_FALSE(HasThumbnail(4)) << "no picture";
     const Asset<Sprite>& entry = Find("more-apps")->Find("icon")->GetComponent<Image>()->sprite;
     ASSERT_TRUE(entry && entry->GetTexture());
     EXPECT_EQ(entry->GetTexture()->Size(), Vec2(120));
@@ -236,6 +240,32 @@ TEST_F(TitleScreenTest, TouchingTheDinosaurRestartsItsCallAndItsAnimation) {
     Tap(Find("SpineAnimationObj"));
     EXPECT_EQ(CountTraced("anim", "SpineAnimationObj 2"), 2);
     EXPECT_EQ(CountTraced("sound", "cast/microraptor/voice#call"), 2);
+}
+
+TEST_F(TitleScreenTest, TheBotPlaysItOfflineAndOnlineOnToTheDinosaursScene) {
+    for (const bool isOnline : {false, true}) {
+        if (isOnline) {
+            GoOnline();
+            ServePicture("/a.png", 640, 360);
+            server.Answer(RPC, {Reply({"a.png"})});
+        }
+        OpenScene("Title");
+        solver.SolveScene();
+        EXPECT_EQ(Scenes::Current(), "MainScene") << isOnline;
+        EXPECT_EQ(CountTraced("warning", "there is no scene '01Microraptor'"), isOnline ? 2 : 1);
+    }
+}
+
+TEST_F(TitleScreenTest, TheBackKeyTogglesTheExitPopupUntilStartIsPressed) {
+    Enter();
+    const auto popup = Find<PopUpPanel>("exit");
+    PressBack();
+    EXPECT_TRUE(popup->isShowingPopUp);
+    PressBack();
+    EXPECT_FALSE(popup->isShowingPopUp);
+    Tap(Find("start"));
+    PressBack();
+    EXPECT_FALSE(popup->isShowingPopUp);
 }
 
 }  // namespace
