@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scenes.h"
@@ -224,14 +225,19 @@ TEST_F(TitleScreenTest, WrongTypesInAReadableReplyLeaveOnlyTheRowsOut) {
     EXPECT_TRUE(IsShown("start"));
 }
 
-TEST_F(TitleScreenTest, StartNarratesFadesAndLoadsTheDinosaursOwnScene) {
+TEST_F(TitleScreenTest, StartNarratesThenFadesAndLoadsTheDinosaursOwnSceneASecondLater) {
     Enter();
     Tap(Find("start"));
+    const double pressed = Time::Now();
     Tap(Find("start"));
-    Wait(0.5);
+    ASSERT_TRUE(WaitForTrace("fade out 1", 4));
+    const double faded = Time::Now();
     EXPECT_EQ(CountTraced("sound", "shell/title/title#start."), 1) << "a second press is ignored";
-    ASSERT_TRUE(WaitForTrace("there is no scene '01Microraptor'", 4));
-    ASSERT_TRUE(WaitForTrace("scene MainScene", 4));
+    EXPECT_GT(faded - pressed, 1.5) << "the narration comes first";
+    ASSERT_TRUE(WaitForTrace("there is no scene '01Microraptor'", 0.1)) << "prepared as the fade begins";
+    EXPECT_FALSE(WaitForTrace("scene MainScene", 0.9));
+    ASSERT_TRUE(WaitForTrace("scene MainScene", 3));
+    EXPECT_TRUE(CustomButton::isEnable);
 }
 
 TEST_F(TitleScreenTest, TouchingTheDinosaurRestartsItsCallAndItsAnimation) {
