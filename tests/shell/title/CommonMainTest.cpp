@@ -176,13 +176,17 @@ TEST_F(TitleScreenTest, TheReplyFillsTheRowAndTheEntryWithCroppedPictures) {
 TEST_F(TitleScreenTest, OnlyWebAddressesAreDownloaded) {
     GoOnline();
     server.Answer(RPC, {R"({"moreApp": {"package_name": "p", "img_url": "file:///etc/", "img_name": "passwd"},
-        "youtube": [{"use_thumb": 0, "origin_img_url": "ftp://example/a.png"},
+        "youtube": [{"use_thumb": 0, "origin_img_url": "ftp://example/a.png", "youtube_link": "file:///etc/passwd"},
                     {"use_thumb": 1, "img_url": "javascript:", "img_name": "x"}]})"});
     Enter();
     for (const std::string& line : Traced("http")) EXPECT_THAT(line, HasSubstr(RPC)) << "the request alone";
     ASSERT_THAT(Find<CellController>("videos")->cellList, SizeIs(2));
     EXPECT_FALSE(HasThumbnail(0));
     EXPECT_TRUE(IsShown("start"));
+    Tap(Find<CellController>("videos")->cellList[0]);
+    Wait(0.5);
+    EXPECT_THAT(Traced("host"), Contains(HasSubstr("file:///etc/passwd"))) << "the cell was tapped";
+    EXPECT_THAT(Traced("open"), IsEmpty());
 }
 
 TEST_F(TitleScreenTest, AFailedOrUnreadableReplyShowsTheFailurePanelAndLeavesTheLoading) {
