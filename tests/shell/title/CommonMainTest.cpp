@@ -253,17 +253,30 @@ TEST_F(TitleScreenTest, TouchingTheDinosaurRestartsItsCallAndItsAnimation) {
 }
 
 TEST_F(TitleScreenTest, TheBotPlaysItOfflineAndOnlineOnToTheDinosaursScene) {
-    for (const bool isOnline : {false, true}) {
-        if (isOnline) {
+    ServePicture("/a.png", 640, 360);
+    const std::vector<std::string> replies = {"", Reply({"a.png"}), R"({"init": 1, "moreApp": [], "youtube": [7]})"};
+    for (size_t i = 0; i < replies.size(); ++i) {
+        if (!replies[i].empty()) {
             GoOnline();
-            ServePicture("/a.png", 640, 360);
-            server.Answer(RPC, {Reply({"a.png"})});
+            server.Answer(RPC, {replies[i]});
         }
         OpenScene("Title");
         solver.SolveScene();
-        EXPECT_EQ(Scenes::Current(), "MainScene") << isOnline;
-        EXPECT_EQ(CountTraced("warning", "there is no scene '01Microraptor'"), isOnline ? 2 : 1);
+        EXPECT_EQ(Scenes::Current(), "MainScene") << i;
+        EXPECT_EQ(CountTraced("warning", "there is no scene '01Microraptor'"), int(i) + 1) << i;
     }
+    EXPECT_THAT(server.Requests(RPC), SizeIs(2));
+}
+
+TEST_F(TitleScreenTest, BehindAFailedRequestTheBotCanOnlyEndTheGame) {
+    Network::Get().limits.seconds = 0.5f;
+    GoOnline();
+    server.StaySilent(RPC);
+    OpenScene("Title");
+    solver.Solve();
+    EXPECT_EQ(CountTraced("quit", ""), 1);
+    EXPECT_TRUE(Find("internet-fail")->IsActive());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RPC_ERROR -- ")));
 }
 
 TEST_F(TitleScreenTest, TheBackKeyTogglesTheExitPopupUntilStartIsPressed) {
