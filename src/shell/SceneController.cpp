@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/PageStreamer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/effects/TovanEffect.h"
@@ -34,6 +35,10 @@ void SceneController::LoadScene(const std::string& name, Action action) {
     onLoadScene.Listen(std::move(action));
     _isActivationAllowed = true;
     op->AllowActivation(true);
+}
+
+bool SceneController::IsReadyToShow() const {
+    return op && op->Progress() >= SceneLoad::HELD_PROGRESS && !PageStreamer::IsUploading();
 }
 
 Routine SceneController::FadeToMainScene() {

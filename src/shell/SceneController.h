@@ -25,6 +25,9 @@ public:
     /// the old one.
     void LoadScene(const std::string& name, Action action = {});
 
+    /// The prepared scene is built and its pictures are on the graphics card, so that it can be shown at once.
+    bool IsReadyToShow() const;
+
     /// Fades the screen out for a second and switches to the main scene. It arrives whatever the scene that is left
     /// does to tweens and clocks meanwhile.
     static Routine FadeToMainScene();

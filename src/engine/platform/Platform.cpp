@@ -9,10 +9,12 @@
 namespace {
 
 /// Left alone, glibc learns from the first decoded picture to keep blocks of that size, and never gives them back.
+/// It would also give each of the threads that decode and draw a heap of its own, whose free room no other reuses.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
@@ -20,6 +22,12 @@ void ReturnLargeBlocksToTheSystem() {
 
 Platform::Platform() : _device(std::make_unique<SimulatedDevice>()) {
     ReturnLargeBlocksToTheSystem();
+}
+
+void Platform::ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Platform::QueueMessage(std::string objectName, std::string method) {

@@ -23,6 +23,10 @@ public:
     /// Null when there is none.
     Host* GetHost() { return _host.get(); }
 
+    /// Gives the system back the free memory between the blocks in use, which the allocator would otherwise keep
+    /// for later blocks of its own thread. Safe on any thread; it takes a few milliseconds.
+    static void ReturnFreeMemory();
+
     void QueueMessage(std::string objectName, std::string method);
     /// Delivers what the host has queued before this frame, and raises `onOpenFailed`.
     void DeliverMessages();

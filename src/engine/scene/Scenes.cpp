@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
 
@@ -19,6 +20,8 @@ thread_local int buildOnThisThread = 0;
 
 Transform::ObjectList Build(const std::string& file, int number) {
     buildOnThisThread = number;
+    // What the scene that is left gave back would otherwise stay with this process while the new one is decoded.
+    Platform::ReturnFreeMemory();
     Transform::ObjectList built = SceneFile::LoadScene(file);
     // A scene's parts look resources up as they start, in its first frame: the index is read here instead.
     Resources::ReadIndex();

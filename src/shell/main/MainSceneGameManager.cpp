@@ -73,6 +73,8 @@ constexpr float CLOUD_END_X = -50;
 constexpr float CLOUD_SECONDS_PER_UNIT = 0.05f;
 constexpr float CLOUD_CHECK_SECONDS = 0.5f;
 constexpr float LAUNCH_STEP_SECONDS = 1;
+/// In real seconds, the longest that the carousel waits for an island's pictures before it fades out.
+constexpr double PREPARE_LIMIT_SECONDS = 3;
 constexpr float FADE_SECONDS = 1;
 /// Seconds of coasting for each place that an icon spins the row; see `IconWait`.
 constexpr float ICON_WAIT_PER_PLACE[] = {0, 0.0845f, 0.077f, 0.0845f, 0.095f, 0.1f, 0.11f, 0.13f, 0.145f, 0.15f};
@@ -551,6 +553,11 @@ Routine MainSceneGameManager::GameStartCoroutine() {
     const std::string island{ToString(EcurrentDinosaurName)};
     SceneController::instance()->LoadSceneReady(island);
     co_await Seconds(LAUNCH_STEP_SECONDS);
+    // The carousel stays in sight while the island's pictures go up, rather than a black screen after the fade.
+    const double waitedSince = Time::RealNow();
+    co_await Until([&] {
+        return SceneController::instance()->IsReadyToShow() || Time::RealNow() > waitedSince + PREPARE_LIMIT_SECONDS;
+    });
 
     Util::instance()->FadeOut(FADE_SECONDS);
     co_await Seconds(LAUNCH_STEP_SECONDS);

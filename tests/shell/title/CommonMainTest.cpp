@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Pictures.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scenes.h"
@@ -175,13 +176,17 @@ TEST_F(TitleScreenTest, TheReplyFillsTheRowAndTheEntryWithCroppedPictures) {
 TEST_F(TitleScreenTest, OnlyWebAddressesAreDownloaded) {
     GoOnline();
     server.Answer(RPC, {R"({"moreApp": {"package_name": "p", "img_url": "file:///etc/", "img_name": "passwd"},
-        "youtube": [{"use_thumb": 0, "origin_img_url": "ftp://example/a.png"},
+        "youtube": [{"use_thumb": 0, "origin_img_url": "ftp://example/a.png", "youtube_link": "file:///etc/passwd"},
                     {"use_thumb": 1, "img_url": "javascript:", "img_name": "x"}]})"});
     Enter();
     for (const std::string& line : Traced("http")) EXPECT_THAT(line, HasSubstr(RPC)) << "the request alone";
     ASSERT_THAT(Find<CellController>("videos")->cellList, SizeIs(2));
     EXPECT_FALSE(HasThumbnail(0));
     EXPECT_TRUE(IsShown("start"));
+    Tap(Find<CellController>("videos")->cellList[0]);
+    Wait(0.5);
+    EXPECT_THAT(Traced("host"), Contains(HasSubstr("file:///etc/passwd"))) << "the cell was tapped";
+    EXPECT_THAT(Traced("open"), IsEmpty());
 }
 
 TEST_F(TitleScreenTest, AFailedOrUnreadableReplyShowsTheFailurePanelAndLeavesTheLoading) {
@@ -224,14 +229,19 @@ TEST_F(TitleScreenTest, WrongTypesInAReadableReplyLeaveOnlyTheRowsOut) {
     EXPECT_TRUE(IsShown("start"));
 }
 
-TEST_F(TitleScreenTest, StartNarratesFadesAndLoadsTheDinosaursOwnScene) {
+TEST_F(TitleScreenTest, StartNarratesThenFadesAndLoadsTheDinosaursOwnSceneASecondLater) {
     Enter();
     Tap(Find("start"));
+    const double pressed = Time::Now();
     Tap(Find("start"));
-    Wait(0.5);
+    ASSERT_TRUE(WaitForTrace("fade out 1", 4));
+    const double faded = Time::Now();
     EXPECT_EQ(CountTraced("sound", "shell/title/title#start."), 1) << "a second press is ignored";
-    ASSERT_TRUE(WaitForTrace("there is no scene '01Microraptor'", 4));
-    ASSERT_TRUE(WaitForTrace("scene MainScene", 4));
+    EXPECT_GT(faded - pressed, 1.5) << "the narration comes first";
+    ASSERT_TRUE(WaitForTrace("there is no scene '01Microraptor'", 0.1)) << "prepared as the fade begins";
+    EXPECT_FALSE(WaitForTrace("scene MainScene", 0.9));
+    ASSERT_TRUE(WaitForTrace("scene MainScene", 3));
+    EXPECT_TRUE(CustomButton::isEnable);
 }
 
 TEST_F(TitleScreenTest, TouchingTheDinosaurRestartsItsCallAndItsAnimation) {
@@ -243,17 +253,30 @@ TEST_F(TitleScreenTest, TouchingTheDinosaurRestartsItsCallAndItsAnimation) {
 }
 
 TEST_F(TitleScreenTest, TheBotPlaysItOfflineAndOnlineOnToTheDinosaursScene) {
-    for (const bool isOnline : {false, true}) {
-        if (isOnline) {
+    ServePicture("/a.png", 640, 360);
+    const std::vector<std::string> replies = {"", Reply({"a.png"}), R"({"init": 1, "moreApp": [], "youtube": [7]})"};
+    for (size_t i = 0; i < replies.size(); ++i) {
+        if (!replies[i].empty()) {
             GoOnline();
-            ServePicture("/a.png", 640, 360);
-            server.Answer(RPC, {Reply({"a.png"})});
+            server.Answer(RPC, {replies[i]});
         }
         OpenScene("Title");
         solver.SolveScene();
-        EXPECT_EQ(Scenes::Current(), "MainScene") << isOnline;
-        EXPECT_EQ(CountTraced("warning", "there is no scene '01Microraptor'"), isOnline ? 2 : 1);
+        EXPECT_EQ(Scenes::Current(), "MainScene") << i;
+        EXPECT_EQ(CountTraced("warning", "there is no scene '01Microraptor'"), int(i) + 1) << i;
     }
+    EXPECT_THAT(server.Requests(RPC), SizeIs(2));
+}
+
+TEST_F(TitleScreenTest, BehindAFailedRequestTheBotCanOnlyEndTheGame) {
+    Network::Get().limits.seconds = 0.5f;
+    GoOnline();
+    server.StaySilent(RPC);
+    OpenScene("Title");
+    solver.Solve();
+    EXPECT_EQ(CountTraced("quit", ""), 1);
+    EXPECT_TRUE(Find("internet-fail")->IsActive());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RPC_ERROR -- ")));
 }
 
 TEST_F(TitleScreenTest, TheBackKeyTogglesTheExitPopupUntilStartIsPressed) {

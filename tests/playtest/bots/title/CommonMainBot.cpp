@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.h"
 #include "playtest/harness/Bot.h"
 #include "shell/title/CommonMain.h"
 
@@ -6,6 +7,11 @@ namespace {
 /// Plays with the dinosaur on the title screen for a while, as a child would, and then presses start. Behind a failed
 /// connection there is only the panel's button, which ends the game.
 class CommonMainBot : public BotFor<CommonMain> {
+public:
+    /// Once the game has been asked to end there is nothing left to play.
+    static bool IsShowing(Ref<CommonMain>) { return !Platform::Get().wantsToQuit; }
+
+private:
     void Act() override {
         if (const Ref<SceneObject> failure = Find("internet-fail")) return Tap(failure->Find("ok"));
         const Ref<SceneObject> start = Find("start");
