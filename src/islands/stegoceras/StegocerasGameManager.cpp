@@ -30,3 +30,17 @@ Routine StegocerasGameManager::WaitForAd() {
     co_await Seconds(BEFORE_LOADING);
     SceneController::instance()->LoadScene(MAIN_SCENE);
 }
+
+void StegocerasGameManager::StartTest() {
+    if (tweenSceneTransferPanel) tweenSceneTransferPanel->object->SetActive(OnTestUI);
+}
+
+void StegocerasGameManager::OnClickTest() {
+    isShowSceneTransferPanel = !isShowSceneTransferPanel;
+    if (!tweenSceneTransferPanel) return;
+    if (isShowSceneTransferPanel) {
+        tweenSceneTransferPanel->Play();
+    } else {
+        tweenSceneTransferPanel->Rewind();
+    }
+}
