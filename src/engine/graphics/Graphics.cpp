@@ -91,6 +91,11 @@ Fonts& Graphics::GetFonts() {
     return *Get()._fonts;
 }
 
+Device* Graphics::GetDevice() {
+    Graphics& self = Get();
+    return self.FindWindow() ? &self._display->device : nullptr;
+}
+
 bool Graphics::FindWindow() {
     if (!_display && Window::Current()) _display = std::make_unique<Display>(*Window::Current());
     return _display != nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Service.h"
 #include "engine/graphics/Bitmap.h"
 
+class Device;
 class Fonts;
 
 struct GraphicsStats {
@@ -45,6 +46,8 @@ public:
     static GraphicsStats Stats();
 
     static Fonts& GetFonts();
+    /// What draws into textures on the graphics card; null while there is no window.
+    static Device* GetDevice();
 
 private:
     struct Display;

@@ -155,6 +155,35 @@ Bitmap Device::Read(glm::ivec2 windowSize) {
     return picture;
 }
 
+void Device::Clear(TextureTarget& target, Color32 color) {
+    target.Begin();
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    target.End();
+}
+
+void Device::DrawInto(TextureTarget& target, const DrawList& list, const GpuTexture* picture) {
+    target.Begin();
+    Upload(list.Batches());
+    int firstVertex = 0;
+    for (const Batch& batch : list.Batches()) {
+        const GpuTexture& texture = picture ? *picture : batch.state.texture ? batch.state.texture->OnGpu() : *_white;
+        DrawBatch(batch, texture, firstVertex, list.ViewportSize());
+        firstVertex += static_cast<int>(batch.vertices.size());
+    }
+    SetStencil({});
+    target.End();
+}
+
+Bitmap Device::Read(TextureTarget& target) {
+    const GpuTexture& texture = target.Texture();
+    Bitmap picture(texture.Width(), texture.Height());
+    target.Begin();
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    target.End();
+    return picture;
+}
+
 void Device::Finish() {
     glFinish();
 }

@@ -6,6 +6,7 @@
 #include "engine/graphics/gl/GpuTexture.h"
 #include "engine/graphics/gl/Shaders.h"
 #include "engine/graphics/gl/StencilTarget.h"
+#include "engine/graphics/gl/TextureTarget.h"
 
 /// Turns draw lists into OpenGL calls on the current context. Main thread only.
 class Device {
@@ -21,6 +22,12 @@ public:
     /// scribbles on the window, so call it before `Draw`.
     void WarmUp();
     Bitmap Read(glm::ivec2 windowSize);
+    /// Clears a texture to a premultiplied colour, or draws a list over what it holds (all from `picture` when it is
+    /// given); the window's drawing is left as it was.
+    void Clear(TextureTarget& target, Color32 color);
+    void DrawInto(TextureTarget& target, const DrawList& list, const GpuTexture* picture = nullptr);
+    /// Its pixels, premultiplied, bottom row first.
+    Bitmap Read(TextureTarget& target);
     /// Waits until everything is drawn.
     void Finish();
 

@@ -35,10 +35,10 @@ void Delete(std::vector<GLuint>& names) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(int width, int height, int levels)
+GpuTexture::GpuTexture(int width, int height, int levels, bool isDrawnInto)
     : _context(TheRegistry().context), _width(width), _height(height), _levels(levels) {
     Registry& registry = TheRegistry();
-    const GLenum format = registry.format;
+    const GLenum format = isDrawnInto ? GL_RGBA : GLenum(registry.format);
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);

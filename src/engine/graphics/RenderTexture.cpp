@@ -1,0 +1,82 @@
+#include "engine/graphics/RenderTexture.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Device.h"
+#include "engine/graphics/gl/TextureTarget.h"
+
+namespace {
+
+Color32 Premultiplied(Color color) {
+    return ToColor32({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+
+RenderTexture::~RenderTexture() = default;
+
+void RenderTexture::Clear(Color color) {
+    if (TextureTarget* target = Ready()) Graphics::GetDevice()->Clear(*target, Premultiplied(color));
+}
+
+void RenderTexture::Draw(const DrawState& state, std::span<const Vertex> triangles) {
+    TextureTarget* target = Ready();
+    if (!target) return;
+    std::vector<PixelVertex> pixels;
+    pixels.reserve(triangles.size());
+    for (const Vertex& vertex : triangles) {
+        // The card counts rows from the bottom.
+        pixels.push_back({{vertex.position.x, _height - vertex.position.y}, vertex.uv, Premultiplied(vertex.color)});
+    }
+    DrawList list;
+    list.Begin({_width, _height});
+    list.Add(state, pixels, false);
+    Graphics::GetDevice()->DrawInto(*target, list);
+}
+
+void RenderTexture::Draw(const RenderTexture& other, DrawState state, Color tint) {
+    TextureTarget* target = Ready();
+    const TextureTarget* source = other.Ready();
+    if (!target || !source || source == target) return;
+    const Color32 color = Premultiplied(tint);
+    const auto w = static_cast<float>(_width), h = static_cast<float>(_height);
+    const std::array<PixelVertex, 6> quad{{{{0, 0}, {0, 0}, color},
+                                           {{w, 0}, {1, 0}, color},
+                                           {{w, h}, {1, 1}, color},
+                                           {{w, h}, {1, 1}, color},
+                                           {{0, h}, {0, 1}, color},
+                                           {{0, 0}, {0, 0}, color}}};
+    state.texture = nullptr;
+    DrawList list;
+    list.Begin({_width, _height});
+    list.Add(state, quad, false);
+    Graphics::GetDevice()->DrawInto(*target, list, &source->Texture());
+}
+
+Bitmap RenderTexture::Read() const {
+    TextureTarget* target = Ready();
+    if (!target) return {};
+    Bitmap picture = Graphics::GetDevice()->Read(*target);
+    picture.Unpremultiply();
+    return picture;
+}
+
+const TextureTarget* RenderTexture::Target() const {
+    return Ready();
+}
+
+TextureTarget* RenderTexture::Ready() const {
+    if (!Graphics::GetDevice()) return nullptr;
+    if (!_target || !_target->IsValid()) {
+        _target = std::make_unique<TextureTarget>(_width, _height);
+        Graphics::GetDevice()->Clear(*_target, {});
+    }
+    return _target.get();
+}
