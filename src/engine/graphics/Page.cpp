@@ -37,7 +37,7 @@ PageLevels::PageLevels(const PageSource& source, Bitmap decoded, float displayDe
     : density(std::min(displayDensity, source.density)) {
     const float scale = density / source.density;
     if (scale < 1) decoded = decoded.Reduced(Scaled(decoded.Width(), scale), Scaled(decoded.Height(), scale));
-    GpuTexture::Encode(decoded);
+    isBlueFirst = GpuTexture::Encode(decoded);
     levels.push_back(std::move(decoded));
 
     // Opaque pages are backdrops, which nobody shrinks.
@@ -71,6 +71,10 @@ bool Page::HasRoom() const {
 bool Page::MakeRoom() {
     const std::vector<Bitmap>& levels = _prepared.levels;
     if (levels.empty() || HasRoom()) return false;
+    if (_prepared.isBlueFirst != GpuTexture::IsBlueFirst()) {
+        for (Bitmap& level : _prepared.levels) level.SwapRedAndBlue();
+        _prepared.isBlueFirst = !_prepared.isBlueFirst;
+    }
     _filling = std::make_unique<GpuTexture>(levels[0].Width(), levels[0].Height(), static_cast<int>(levels.size()));
     _level = 0;
     _row = 0;

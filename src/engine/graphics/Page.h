@@ -29,6 +29,9 @@ struct PageLevels {
     /// The full level first.
     std::vector<Bitmap> levels;
     float density = 0;
+    /// The channel order in which the levels were encoded, which can differ from the context's when they were made
+    /// while the window was opening.
+    bool isBlueFirst = false;
 };
 
 /// A baked picture on its way from its file to the graphics card. Once uploaded it keeps no pixels.

@@ -82,7 +82,9 @@ TEST_F(TextureTest, ASimulationDecodesOnlyWhatItReads) {
 }
 
 TEST_F(TextureTest, AWindowThatIsExpectedHasTheFirstScenesPagesDecodedWhileItOpens) {
-    WriteSprite("sky", Bitmap(1920, 1080, GREEN), 1.5f);
+    // Red and blue apart: decoded before the window's channel order was known, they would come out swapped.
+    constexpr Color32 SKY{70, 160, 230, 255};
+    WriteSprite("sky", Bitmap(1920, 1080, SKY), 1.5f);
     WriteCentredScene("First", {"sky"});
     Graphics::ExpectWindow({640, 360});
     Scenes::Load("First");
@@ -90,7 +92,7 @@ TEST_F(TextureTest, AWindowThatIsExpectedHasTheFirstScenesPagesDecodedWhileItOpe
     WriteContent("sky.0.png", "broken");  // too late to be read
 
     OpenWindow(640, 360);
-    ExpectPixels({{0, 0, GREEN}, {639, 359, GREEN}});
+    ExpectPixels({{0, 0, SKY}, {639, 359, SKY}});
     constexpr size_t PAGE = 640 * 360 * sizeof(Color32);
     EXPECT_THAT(Graphics::Stats().bytesUploaded, AllOf(testing::Ge(PAGE), testing::Lt(2 * PAGE)))
         << "at the window's density, not the file's";

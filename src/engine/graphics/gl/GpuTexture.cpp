@@ -65,8 +65,14 @@ GpuTexture::~GpuTexture() {
     registry.totals.bytes -= _bytes;
 }
 
-void GpuTexture::Encode(Bitmap& pixels) {
-    if (TheRegistry().format == BLUE_FIRST) pixels.SwapRedAndBlue();
+bool GpuTexture::Encode(Bitmap& pixels) {
+    const bool isBlueFirst = IsBlueFirst();
+    if (isBlueFirst) pixels.SwapRedAndBlue();
+    return isBlueFirst;
+}
+
+bool GpuTexture::IsBlueFirst() {
+    return TheRegistry().format == BLUE_FIRST;
 }
 
 void GpuTexture::Write(int level, const PixelRect& block, const Color32* encoded) {

@@ -16,8 +16,11 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
 
-    /// Puts premultiplied pixels into the channel order that `Write` takes. Safe on any thread.
-    static void Encode(Bitmap& pixels);
+    /// Puts premultiplied pixels into the channel order that `Write` takes, and returns whether that is blue first.
+    /// Safe on any thread; before a context has begun, the order is red first.
+    static bool Encode(Bitmap& pixels);
+    /// The order that `Write` takes now.
+    static bool IsBlueFirst();
     void Write(int level, const PixelRect& block, const Color32* encoded);
 
     /// False once its context has ended.
