@@ -10,7 +10,9 @@
 #include "engine/graphics/Page.h"
 #include "engine/graphics/PageStreamer.h"
 #include "engine/graphics/Pictures.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/gl/GpuTexture.h"
+#include "engine/graphics/gl/TextureTarget.h"
 
 namespace {
 
@@ -48,6 +50,12 @@ Asset<Texture> Texture::Create(Bitmap pixels) {
 Asset<Texture> Texture::CreateDrawnWhereWritten(int width, int height) {
     const Asset<Texture> texture = Create(width, height);
     texture->_everApplied.emplace();
+    return texture;
+}
+
+Asset<Texture> Texture::Showing(std::shared_ptr<const RenderTexture> canvas) {
+    const Asset<Texture> texture = Create(canvas->Width(), canvas->Height());
+    texture->_canvas = std::move(canvas);
     return texture;
 }
 
@@ -116,7 +124,9 @@ void Texture::SetPixels(const PixelRect& block, std::span<const Color> colors) {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (_pixels.IsEmpty()) {
+    if (_canvas) {
+        if (Bitmap read = _canvas->Read(); !read.IsEmpty()) _pixels = std::move(read);
+    } else if (_pixels.IsEmpty()) {
         _pixels = _page->Source().Decode();
         _pixels.Unpremultiply();
     }
@@ -148,6 +158,7 @@ Vec2 Texture::ReducibleSize() const {
 }
 
 const GpuTexture& Texture::OnGpu() const {
+    if (const TextureTarget* target = _canvas ? _canvas->Target() : nullptr) return target->Texture();
     if (_page) return _page->OnGpu();
     if (!_gpu || !_gpu->IsValid()) {
         _gpu = std::make_unique<GpuTexture>(Width(), Height(), 1);

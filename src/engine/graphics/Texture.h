@@ -9,6 +9,7 @@
 
 class GpuTexture;
 class Page;
+class RenderTexture;
 
 Color ToColor(Color32 pixel);
 Color32 ToColor32(Color color);
@@ -22,6 +23,9 @@ public:
     /// A clear texture that is drawn only within what has been written and a pixel around it. Only those blocks are
     /// sent to the graphics card; what lies elsewhere there is unspecified.
     static Asset<Texture> CreateDrawnWhereWritten(int width, int height);
+    /// Shows what `canvas` holds on the graphics card, as it is drawn into. Reading it reads the card's pixels; it is
+    /// drawn into only through `canvas`.
+    static Asset<Texture> Showing(std::shared_ptr<const RenderTexture> canvas);
     /// From the bytes of a PNG or JPEG file; empty when they are neither, are broken or claim absurd dimensions.
     static Asset<Texture> Decode(std::string_view bytes);
     /// The pixels of the sprite "X#group". Mark it `data-readable` to get one pixel to the unit.
@@ -73,4 +77,6 @@ private:
     /// For a texture that is drawn only where written: all that has been applied, which a new context needs again.
     std::optional<PixelRect> _everApplied;
     mutable std::unique_ptr<GpuTexture> _gpu;
+    /// For a texture showing a render texture: what it shows.
+    std::shared_ptr<const RenderTexture> _canvas;
 };

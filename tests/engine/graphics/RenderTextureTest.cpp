@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Texture.h"
 #include "support/DrawingTest.h"
 
@@ -80,4 +81,21 @@ TEST_F(RenderTextureTest, HoldsNothingWithoutAWindowAndStartsClearInOne) {
 
     OpenWindow(64, 64);
     EXPECT_PRED2(IsNearWithAlpha, canvas.Read().At(0, 2), (Color32{0, 0, 0, 0}));
+}
+
+TEST_F(RenderTextureTest, IsShownAsItIsDrawnIntoWithoutUploads) {
+    OpenWindow();
+    const auto canvas = std::make_shared<RenderTexture>(100, 100);
+    const auto view = Spawn<SpriteView>();
+    const Asset<Texture> shown = Texture::Showing(canvas);
+    view->sprite = Sprite::Create(shown, {0, 0});
+    view->object->SetPosition({100, 100});
+    canvas->Clear(Color::WHITE);
+    ExpectPixels({{150, 125, WHITE}, {150, 175, WHITE}});
+
+    const size_t before = Graphics::Stats().bytesUploaded;
+    canvas->Draw({}, Box({0, 0}, {100, 50}, {1, 0, 0, 1}));
+    ExpectPixels({{150, 125, WHITE}, {150, 175, RED}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded, before);
+    EXPECT_PRED2(IsNearWithAlpha, ToColor32(shown->GetPixel(50, 75)), RED) << "read from the card";
 }
