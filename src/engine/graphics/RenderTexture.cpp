@@ -28,7 +28,7 @@ void RenderTexture::Clear(Color color) {
 
 void RenderTexture::Draw(const DrawState& state, std::span<const Vertex> triangles) {
     TextureTarget* target = Ready();
-    if (!target) return;
+    if (!target || triangles.size() < 3) return;
     std::vector<PixelVertex> pixels;
     pixels.reserve(triangles.size());
     for (const Vertex& vertex : triangles) {
@@ -39,6 +39,20 @@ void RenderTexture::Draw(const DrawState& state, std::span<const Vertex> triangl
     list.Begin({_width, _height});
     list.Add(state, pixels, false);
     Graphics::GetDevice()->DrawInto(*target, list);
+}
+
+void RenderTexture::DrawStrip(const DrawState& state, std::span<const Vertex> strip) {
+    std::vector<Vertex> triangles;
+    for (size_t i = 2; i < strip.size(); ++i) triangles.insert(triangles.end(), {strip[i - 2], strip[i - 1], strip[i]});
+    Draw(state, triangles);
+}
+
+void RenderTexture::DrawQuads(const DrawState& state, std::span<const Vertex> quads) {
+    std::vector<Vertex> triangles;
+    for (size_t i = 0; i + 3 < quads.size(); i += 4) {
+        triangles.insert(triangles.end(), {quads[i], quads[i + 1], quads[i + 2], quads[i + 2], quads[i + 3], quads[i]});
+    }
+    Draw(state, triangles);
 }
 
 void RenderTexture::Draw(const RenderTexture& other, DrawState state, Color tint) {

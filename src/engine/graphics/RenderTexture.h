@@ -29,6 +29,10 @@ public:
     void Clear(Color color);
     /// Three vertices to a triangle, in this texture's pixels; colours as in a `Vertex`, not premultiplied.
     void Draw(const DrawState& state, std::span<const Vertex> triangles);
+    /// A strip: each vertex after the first two closes a triangle with the two before it.
+    void DrawStrip(const DrawState& state, std::span<const Vertex> strip);
+    /// Four vertices to a quad, corners in order around it.
+    void DrawQuads(const DrawState& state, std::span<const Vertex> quads);
     /// Its whole picture drawn over this one's at full size, with `state`'s blend factors.
     void Draw(const RenderTexture& other, DrawState state, Color tint = Color::WHITE);
     /// Its pixels, bottom row first and not premultiplied, for tests and tools; empty without a window.

@@ -71,6 +71,23 @@ TEST_F(RenderTextureTest, CountsRowsFromTheTopAndCopiesAnotherAtFullSize) {
     EXPECT_PRED2(IsNearWithAlpha, canvas.Read().At(5, 5), WHITE) << "drawing one into itself does nothing";
 }
 
+TEST_F(RenderTextureTest, DrawsStripsAndQuads) {
+    OpenWindow(64, 64);
+    RenderTexture canvas(12, 4);
+    canvas.Clear(Color::CLEAR);
+    const Color blue{0, 0, 1, 1};
+    // A strip over the left four columns, and a quad over the right four.
+    const Vertex strip[] = {{{0, 0}, {}, blue}, {{0, 4}, {}, blue}, {{4, 0}, {}, blue}, {{4, 4}, {}, blue}};
+    canvas.DrawStrip({}, strip);
+    const Vertex quad[] = {{{8, 0}, {}, blue}, {{12, 0}, {}, blue}, {{12, 4}, {}, blue}, {{8, 4}, {}, blue}};
+    canvas.DrawQuads({}, quad);
+    const Bitmap picture = canvas.Read();
+    for (const int x : {0, 3, 8, 11}) {
+        for (const int y : {0, 3}) EXPECT_PRED2(IsNearWithAlpha, picture.At(x, y), BLUE) << x << ", " << y;
+    }
+    EXPECT_EQ(picture.At(6, 2).a, 0) << "between them";
+}
+
 TEST_F(RenderTextureTest, HoldsNothingWithoutAWindowAndStartsClearInOne) {
     RenderTexture canvas(0, 3);
     EXPECT_EQ(canvas.Width(), 1);
