@@ -7,17 +7,17 @@ namespace Tovan::Dino::Compsognathus::Game3 {
 /// The lizard hunt's tuning. Times are seconds, speeds units per second.
 struct ScData {
     /// Catches that win the game; a whole number.
-    float numOfMaxAcqLizard = 20;
+    float numOfMaxAcqLizard = 0;
     /// Between two tries to bring a new lizard out from behind a stone, give or take the deviation.
-    float lizardRespawnInterval = 3;
-    float lizardRespawnIntervalDeviation = 1;
+    float lizardRespawnInterval = 0;
+    float lizardRespawnIntervalDeviation = 0;
     /// Nothing reads it.
-    float compsogEatableDinstanceWithLizard = 100;
+    float compsogEatableDinstanceWithLizard = 0;
     /// Without a tap, before the hint.
-    float noTouchActionTime = 5;
-    float compsogEndMoveSpeed = 300;
+    float noTouchActionTime = 0;
+    float compsogEndMoveSpeed = 0;
     /// The hunter runs to its end spot only when it is farther than this.
-    float endingRunnableDistance = 50;
+    float endingRunnableDistance = 0;
 
     float NumOfMaxAcqLizard() const { return numOfMaxAcqLizard; }
     float LizardRespawnInterval() const { return lizardRespawnInterval; }

@@ -11,7 +11,7 @@ class MussaurusGame1_leaf;
 /// One growth stage of the Mussaurus.
 struct InfoByStage {
     /// The good leaves that fill the gauge.
-    int maxNumOfLeaf = 1;
+    int maxNumOfLeaf = 0;
     Asset<Sprite> guageIconSpr;
     std::string ani_name_idle;
     std::string ani_name_eat;
@@ -28,17 +28,17 @@ struct InfoByStage {
 /// The leaf game's tuning. Times are seconds.
 struct MussaurusGame1Data {
     /// From the start to the first narration.
-    float gameStartDelay = 1;
+    float gameStartDelay = 0;
     /// In the order in which it grows; one makeover fewer than stages.
     std::vector<InfoByStage> infoByStage;
-    float noTouchDuration = 5;
+    float noTouchDuration = 0;
     /// From the last full gauge to the twinkle.
-    float showTwinkleDelay = 1;
+    float showTwinkleDelay = 0;
     Template<MussaurusGame1_leaf> leafPrf;
     /// A new leaf grows in from this scale to the other.
     float respawnInitScale = 0;
-    float respawnEndScale = 1;
-    float respawnScaleDuration = 0.5f;
+    float respawnEndScale = 0;
+    float respawnScaleDuration = 0;
     Ease respawnScaleEaseType = Ease::OutBack;
     /// Degrees either way.
     float respawnAngleRange = 0;
@@ -46,10 +46,10 @@ struct MussaurusGame1Data {
     float negativeItemRatio = 0;
     /// A touched leaf shrinks by this factor.
     float leafDisappearScaleEndValue = 0;
-    float leafDisappearDuration = 0.3f;
+    float leafDisappearDuration = 0;
     Ease leafDisappearEaseType = Ease::InBack;
     /// Of the laugh at the end, in Korean; two seconds more otherwise, for the longer line.
-    float happyActionDuration = 3;
+    float happyActionDuration = 0;
 
     // Nothing reads these.
     float endingDelay = 0;

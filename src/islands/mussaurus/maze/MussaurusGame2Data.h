@@ -11,28 +11,28 @@ class MussaurusGame2_item;
 /// The maze's tuning. Times are seconds, speeds units per second.
 struct MussaurusGame2Data {
     /// From the start to the first narration.
-    float gameStartDelay = 1;
-    float noTouchDuration = 5;
+    float gameStartDelay = 0;
+    float noTouchDuration = 0;
     /// From the exit to the twinkle.
-    float showTwinkleDelay = 0.5f;
+    float showTwinkleDelay = 0;
     Template<MussaurusGame2_item> itemPrf;
     Ease mazeScrollEaseType = Ease::InOutSine;
     /// Of the walk back from meat.
-    float moveSpeed = 300;
+    float moveSpeed = 0;
     Ease moveEaseType = Ease::Linear;
     /// Of the happy dance at the end.
-    float happyActionDuration = 3;
+    float happyActionDuration = 0;
     /// After meat.
-    int numOfBlink = 2;
+    int numOfBlink = 0;
     /// Half a blink.
-    float termOfBlink = 0.1f;
+    float termOfBlink = 0;
     /// The vegetables' pulse in the hint.
-    float itemScaleUpEndValue = 1.15f;
+    float itemScaleUpEndValue = 0;
     /// Half the pulse, and the whole shake of a tapped meat.
-    float itemScaleUpUdration = 0.4f;
+    float itemScaleUpUdration = 0;
     Ease itemSacleUpEaseType = Ease::InOutSine;
     /// Of the speed of an apple.
-    float musBoostDuration = 4;
+    float musBoostDuration = 0;
 
     float MusBoostDuration() const { return musBoostDuration; }
 

@@ -10,20 +10,20 @@ struct VelociraptorGame2Data {
     /// Once the gauge is past half.
     float _mapScrollUpSpeed = 0;
     /// On the current speed, while boosted.
-    float _mapScrollBoostSpeedRatio = 1;
+    float _mapScrollBoostSpeedRatio = 0;
     /// While the finish comes.
     float _mapScrollEndingSpeed = 0;
     /// The raptor's entrance, in local x.
     float _raptorEnterStartPosX = 0;
     float _raptorEnterEndPosX = 0;
-    float _raptorEnterMoveSpeed = 1;
+    float _raptorEnterMoveSpeed = 0;
     /// Of each big meat; a second one in a boost does not lengthen it.
     float _raptorBoosterDuration = 0;
-    float _raptorEndScaleOnBooster = 1;
+    float _raptorEndScaleOnBooster = 0;
     float itemBigBeefPoint = 0;
     float itemBeefPoint = 0;
     /// The goal; each change of the gauge is points over this.
-    float itemMaxPoint = 1;
+    float itemMaxPoint = 0;
 
     float MapScrollDefaultSpeed() const { return _mapScrollDefaultSpeed; }
     float MapScrollUpSpeed() const { return _mapScrollUpSpeed; }
