@@ -23,6 +23,9 @@ public:
     /// Holds all that `Draw` adds, in the object's local space. Nothing is drawn while it is empty or off screen.
     virtual Rect LocalBounds() const = 0;
     Rect WorldBounds() const { return object->LocalToWorld().Bounds(LocalBounds()); }
+    /// Holds at least all that `Draw` adds, found more cheaply where the bounds cost as much as drawing: what the
+    /// drawing leaves out when it lies off screen.
+    virtual Rect ReachBounds() const { return LocalBounds(); }
 
     /// Adds triangles in the object's local space; the batcher applies transform, `Tint` and material. It is not called
     /// in a simulation, so it must change nothing that the game can see.

@@ -46,7 +46,7 @@ void ScenePass::Add(Drawable& drawable) {
     if (tint.a < LEAST_ALPHA && state.stencil != StencilUse::Write) return;
 
     const Affine toPixels = _worldToPixels * drawable.object->LocalToWorld();
-    if (!toPixels.Bounds(drawable.LocalBounds()).Intersects({{0, 0}, _list.ViewportSize()})) return;
+    if (!toPixels.Bounds(drawable.ReachBounds()).Intersects({{0, 0}, _list.ViewportSize()})) return;
 
     if (drawable.maskInteraction != MaskInteraction::None && state.stencil == StencilUse::None) {
         const bool isInside = drawable.maskInteraction == MaskInteraction::VisibleInsideMask;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -94,6 +95,18 @@ PartMesh::PartMesh(const Rig& rig, const RigPart& part, const Rect& area) : _bon
     if (!bends) return;
     const Chain chain(rig, part);
     for (const Point& point : _points) chain.Weigh(point.atRest, _weights);
+}
+
+Rect PartMesh::Reach(const Pose& pose) const {
+    const size_t last = _points.size() - 1, rowLength = static_cast<size_t>(_rowLength);
+    std::optional<Rect> reach;
+    for (const int bone : _bones) {
+        for (const size_t corner : {size_t{0}, rowLength - 1, last + 1 - rowLength, last}) {
+            const Vec2 point = pose.Motion(bone).Point(_points[corner].atRest);
+            reach = reach ? reach->Including(point) : Rect{point, point};
+        }
+    }
+    return *reach;
 }
 
 void PartMesh::Deform(const Pose& pose, std::vector<Vec2>& positions) const {

@@ -21,6 +21,9 @@ public:
 
     /// Replaces `positions` with where the points lie in that pose.
     void Deform(const Pose& pose, std::vector<Vec2>& positions) const;
+    /// Holds where the points lie in that pose, found from the corners alone: each point is a blend of what its bones
+    /// make of it, and so lies within what they make of the corners.
+    Rect Reach(const Pose& pose) const;
 
 private:
     std::vector<int> _bones;

@@ -68,6 +68,18 @@ const Rect& Puppet::Bounds() {
     return _bounds;
 }
 
+Rect Puppet::Reach() {
+    const Pose& pose = CurrentPose();
+    if (_isShaped) return _bounds;
+    std::optional<Rect> reach;
+    for (int part = 0; part < std::ssize(_points); ++part) {
+        if (!pose.Shows(part)) continue;
+        const Rect around = _data->Pictures()[part].mesh.Reach(pose);
+        reach = reach ? reach->Including(around.min).Including(around.max) : around;
+    }
+    return reach.value_or(Rect());
+}
+
 void Puppet::Draw(Batcher& batcher) {
     Shape();
     std::vector<Vertex> vertices;

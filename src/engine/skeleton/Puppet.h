@@ -26,6 +26,8 @@ public:
 
     const Pose& CurrentPose();
     const Rect& Bounds();
+    /// Holds the bounds, found from the bones alone.
+    Rect Reach();
     void Draw(Batcher& batcher);
 
 private:

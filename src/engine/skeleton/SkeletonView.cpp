@@ -95,6 +95,10 @@ Rect SkeletonView::LocalBounds() const {
     return _skeleton ? GetPuppet().Bounds() : Rect();
 }
 
+Rect SkeletonView::ReachBounds() const {
+    return _skeleton ? GetPuppet().Reach() : Rect();
+}
+
 void SkeletonView::Draw(Batcher& batcher) {
     if (_skeleton) GetPuppet().Draw(batcher);
 }

@@ -66,6 +66,8 @@ public:
 
     /// Around the pictures as they stand now, in the object's own space.
     Rect LocalBounds() const override;
+    /// Without bending the skeleton, which the carousel would otherwise do for every dinosaur off screen.
+    Rect ReachBounds() const override;
     void Draw(Batcher& batcher) override;
 
 private:

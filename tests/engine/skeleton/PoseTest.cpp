@@ -57,6 +57,20 @@ TEST_F(PoseTest, ScaleFlipAndOffsetApplyToBonesMovesAndPictures) {
     EXPECT_THAT(At(view, "1", 1, "tail2"), IsAt(-33, 65));
 }
 
+TEST_F(PoseTest, TheReachIsTheBoundsAtRestAndHoldsThemBent) {
+    const auto view = Actor("animations: {1: {length: 1, tail2: {rotate: 90}, body: {rotate: -30}}}");
+    EXPECT_THAT(view->ReachBounds().min, IsAt(view->LocalBounds().min.x, view->LocalBounds().min.y));
+    EXPECT_THAT(view->ReachBounds().max, IsAt(view->LocalBounds().max.x, view->LocalBounds().max.y));
+    for (float seconds : {0.25f, 0.5f, 1.f}) {
+        SCOPED_TRACE(seconds);
+        view->SetAnimation("1", false)->SetTrackTime(seconds);
+        const Rect bounds = view->LocalBounds(), reach = view->ReachBounds();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(reach.min, bounds.min + 1e-3f)) &&
+                    glm::all(glm::greaterThanEqual(reach.max, bounds.max - 1e-3f)));
+        EXPECT_LT(reach.Width() * reach.Height(), 2 * bounds.Width() * bounds.Height());
+    }
+}
+
 TEST_F(PoseTest, AFootStaysPlantedWhereverTheBodyGoes) {
     const auto view =
         Actor("animations: {1: {length: 1, body: {y: {wave: 40}, rotate: {wave: 30}, squash: [0, 0.3]}}}");
