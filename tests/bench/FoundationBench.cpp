@@ -1,4 +1,5 @@
-// What the busiest effects cost: the full-screen twinkle that ends every stage, and rubbing a cover away.
+// What the busiest effects cost: the full-screen twinkle that ends every stage, rubbing a cover away, and painting
+// fast over a full-screen canvas on the graphics card, beside the floor (a frame of one full-screen picture).
 //   build/foundation_bench [--benchmark_filter=REGEX]
 #include <chrono>
 
@@ -8,6 +9,7 @@
 #include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Texture.h"
 #include "foundation/effects/TovanEffect.h"
+#include "kits/paint/Painter.h"
 #include "kits/rubbing/SketchBook_K.h"
 #include "playtest/harness/BuildPaths.h"
 #include "playtest/harness/Playtest.h"
@@ -131,6 +133,106 @@ void FastRubbing(benchmark::State& state) {
     state.counters["cover bytes"] = COVER_WIDTH * COVER_HEIGHT * sizeof(Color32);
 }
 BENCHMARK(FastRubbing)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150)->Arg(1)->Arg(0);
+
+/// The floor of `build/playtest bench`: a frame that draws one full-screen picture and nothing else.
+void Floor(benchmark::State& state) {
+    Bench bench;
+    bench.OpenScene("Floor");
+    bench.Step();
+    for (auto _ : state) state.SetIterationTime(bench.TimedFrame());
+    state.counters["draw calls"] = Graphics::Stats().drawCalls;
+}
+BENCHMARK(Floor)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+/// A colouring painter's canvas over the whole design screen, over a backdrop, shown as the painter draws into it.
+constexpr std::string_view PAINTING_SCENE = R"(
+- {name: camera, position: [640, 360], Camera: {}}
+- {name: backdrop, position: [640, 360], SpriteView: {sprite: kits/paint/paint#meadow, order: -10}}
+- name: painter
+  position: [640, 360]
+  scale: 100
+  SpriteView: {order: 2}
+  ResizePainterQuad: {}
+  Painter:
+    paintType: DrawLine
+    useVectorGraphic: VECTOR
+    m_renderTexWidth: 1280
+    m_renderTexHeight: 720
+    m_penColor: "#ff6b6b"
+    penMat: kits/paint/pen
+    canvasMat: kits/paint/canvas
+    isAutoInit: true
+  PaintCanvas2Controller: {painter: /painter}
+)";
+
+/// The same board for the first painter, which makes its own quad and materials, with the same pen.
+constexpr std::string_view FIRST_PAINTING_SCENE = R"(
+- {name: camera, position: [640, 360], Camera: {}}
+- {name: backdrop, position: [640, 360], SpriteView: {sprite: kits/paint/paint#meadow, order: -10}}
+- name: painter
+  position: [640, 360]
+  scale: 100
+  RenderTexturePainter:
+    useSourceTexSize: false
+    m_canvasWidth: 1280
+    m_canvasHeight: 720
+    paintType: DrawLine
+    useVectorGraphic: VECTOR
+    penTex: kits/paint/paint#pen-round
+    m_penColor: "#ff6b6b"
+    isAutoInit: true
+    m_SortingOrder: 2
+  GameViewController: {painter: /painter}
+)";
+
+/// The same canvas without a finger: what showing it costs.
+void CanvasAtRest(benchmark::State& state) {
+    Bench bench;
+    std::string scene(PAINTING_SCENE);
+    scene.replace(scene.find("VECTOR"), 6, "true");
+    bench.LoadScene(scene);
+    bench.Step();
+    for (auto _ : state) state.SetIterationTime(bench.TimedFrame());
+    state.counters["draw calls"] = Graphics::Stats().drawCalls;
+}
+BENCHMARK(CanvasAtRest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+/// Whole frames while a finger sweeps fast to and fro over a full-screen canvas, each frame painting the piece since
+/// the last: with the first argument 1 as one capsule (a strip and a quad), with 0 as stamps of the pen 2 % of its
+/// width apart (at least a pixel); with the second 1, by the first painter. Nothing is read back or uploaded.
+void FastPainting(benchmark::State& state) {
+    Bench bench;
+    std::string scene(state.range(1) ? FIRST_PAINTING_SCENE : PAINTING_SCENE);
+    scene.replace(scene.find("VECTOR"), 6, state.range(0) ? "true" : "false");
+    bench.LoadScene(scene);
+    bench.Step();
+
+    Vec2 at{SWEEP_LEFT, 200};
+    float direction = 1;
+    bench.finger.Down(at);
+    const size_t before = Graphics::Stats().bytesUploaded;
+    int frames = 0;
+    for (auto _ : state) {
+        if (at.x + direction * SWEEP_STEP > SWEEP_RIGHT || at.x + direction * SWEEP_STEP < SWEEP_LEFT) {
+            direction = -direction;
+            at.y = at.y > 500 ? 200 : at.y + 60;
+        }
+        at.x += direction * SWEEP_STEP;
+        bench.finger.Slide(at);
+        state.SetIterationTime(bench.TimedFrame());
+        ++frames;
+    }
+    state.counters["draw calls"] = Graphics::Stats().drawCalls;
+    state.counters["upload bytes per frame"] = double(Graphics::Stats().bytesUploaded - before) / std::max(frames, 1);
+}
+BENCHMARK(FastPainting)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1});
 
 }  // namespace
 

@@ -21,7 +21,8 @@ struct EnumMember {
 namespace detail {
 
 inline constexpr int FIRST_NAMED_VALUE = -1;
-inline constexpr int NAMED_VALUE_COUNT = 64;
+/// Up to 100, which the painters' plain canvas is.
+inline constexpr int NAMED_VALUE_COUNT = 102;
 
 /// The compiler spells out each value in this function's signature, by name where it has one.
 template <auto... VALUES>
@@ -38,7 +39,7 @@ std::vector<EnumMember> ReadSpelledValues(std::string_view signature);
 
 }  // namespace detail
 
-/// The members of an `enum class` whose values lie from -1 to 62, in the order of their values.
+/// The members of an `enum class` whose values lie from -1 to 100, in the order of their values.
 template <class Enum>
 const std::vector<EnumMember>& EnumMembers() {
     static const auto members = detail::ReadSpelledValues(

@@ -38,6 +38,10 @@ CameraView Camera::View() const {
             backgroundColor};
 }
 
+Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
+    return {Vec3(ScreenToWorld(screenPoint), object->Z()), {0, 0, 1}};
+}
+
 float Camera::Aspect() const {
     const Vec2 size = View().screenArea.Size();
     return size.x / size.y;

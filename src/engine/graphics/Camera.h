@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ray.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Component.h"
 
@@ -38,6 +39,9 @@ public:
     float Aspect() const;
     Vec2 ScreenToWorld(Vec2 screenPoint) const { return View().ScreenToWorld(screenPoint); }
     Vec2 WorldToScreen(Vec2 worldPoint) const { return View().WorldToScreen(worldPoint); }
+    /// From the camera's depth (its object's z) into the scene, along +z, through the world point under a screen
+    /// point: meshes in view lie at a greater z than the camera's.
+    Ray ScreenPointToRay(Vec2 screenPoint) const;
 
 private:
     void OnEnable() override;

@@ -28,6 +28,16 @@ enum class StencilUse : uint8_t {
     Outside,
 };
 
+/// What the graphics card computes for each pixel of a triangle.
+enum class DrawProgram : uint8_t {
+    /// The picture times the vertex colour.
+    Usual,
+    /// A revealed picture: `revealed` where the picture (a canvas of strokes) has alpha, times `mask`'s alpha and the
+    /// vertex colour. `revealed` and `mask` are read at the picture's texture coordinates, so all three have to be
+    /// whole textures; a missing `mask` hides nothing.
+    Reveal,
+};
+
 /// How triangles are drawn. Those with equal states can share a draw call.
 struct DrawState {
     /// Null draws plain colour.
@@ -40,6 +50,10 @@ struct DrawState {
     uint8_t stencilBits = 0;
     /// Pixels with less alpha than this are left out.
     float cutoff = 0;
+    DrawProgram program = DrawProgram::Usual;
+    /// For `DrawProgram::Reveal`.
+    const Texture* revealed = nullptr;
+    const Texture* mask = nullptr;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -1,11 +1,14 @@
 #include "engine/graphics/Material.h"
 
 #include "engine/core/Content.h"
+#include "engine/graphics/RenderTexture.h"
 
 namespace {
 
 constexpr const char* BLEND_SOURCE = "_BlendSrc";
 constexpr const char* BLEND_DESTINATION = "_BlendDst";
+/// 64 MB on the graphics card.
+constexpr float MAX_CANVAS_PIXELS = 4096.f * 4096.f;
 
 template <class Map>
 typename Map::mapped_type Lookup(const Map& properties, std::string_view name, typename Map::mapped_type fallback) {
@@ -22,12 +25,18 @@ std::span<const ContentNode> EntriesOf(const ContentNode& root, std::string_view
 
 std::shared_ptr<Material> Material::Load(const std::string& name) {
     const ContentNode root = Content::ReadYaml(name + ".material.yaml");
-    root.AllowOnly({"colors", "floats", "textures", "blend", "stencil"});
+    root.AllowOnly({"colors", "floats", "textures", "canvases", "blend", "stencil", "program"});
     const auto material = std::make_shared<Material>();
     for (const ContentNode& entry : EntriesOf(root, "colors")) material->SetColor(entry.Key(), entry.Colour());
     for (const ContentNode& entry : EntriesOf(root, "floats")) material->SetFloat(entry.Key(), entry.Float());
     for (const ContentNode& entry : EntriesOf(root, "textures")) {
         material->SetTexture(entry.Key(), Assets::Load<Texture>(entry));
+    }
+    for (const ContentNode& entry : EntriesOf(root, "canvases")) {
+        const Vec2 size = entry.Vector();
+        if (!(size.x >= 1 && size.y >= 1 && size.x * size.y <= MAX_CANVAS_PIXELS)) entry.Fail("expected a canvas size");
+        const auto canvas = std::make_shared<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+        material->SetTexture(entry.Key(), Texture::Showing(canvas));
     }
     if (const ContentNode* blend = root.Find("blend")) {
         const std::vector<ContentNode>& factors = blend->Items();
@@ -35,6 +44,7 @@ std::shared_ptr<Material> Material::Load(const std::string& name) {
         material->SetBlend(factors[0].Choice<BlendFactor>(), factors[1].Choice<BlendFactor>());
     }
     if (const ContentNode* stencil = root.Find("stencil")) material->stencil = stencil->Choice<StencilUse>();
+    if (const ContentNode* program = root.Find("program")) material->program = program->Choice<DrawProgram>();
     return material;
 }
 
@@ -54,13 +64,19 @@ Asset<Texture> Material::GetTexture(std::string_view name) const {
     return Lookup(_textures, name, nullptr);
 }
 
+std::shared_ptr<RenderTexture> Material::GetCanvas(std::string_view name) const {
+    const Asset<Texture> texture = GetTexture(name);
+    return texture ? texture->Canvas() : nullptr;
+}
+
 void Material::SetBlend(BlendFactor source, BlendFactor destination) {
     SetFloat(BLEND_SOURCE, static_cast<float>(source));
     SetFloat(BLEND_DESTINATION, static_cast<float>(destination));
 }
 
 Color Material::Tint() const {
-    return GetColor("_Color") * Color::WHITE.WithAlpha(GetFloat("_Alpha", 1));
+    const float colorShare = Clamp01(GetFloat("_FactorA", 1));
+    return GetColor("_Color") * Color{colorShare, colorShare, colorShare, GetFloat("_Alpha", 1)};
 }
 
 DrawState Material::State() const {
@@ -73,5 +89,14 @@ DrawState Material::State() const {
     // The colour has been multiplied by its alpha already.
     if (state.source == BlendFactor::SrcAlpha) state.source = BlendFactor::One;
     if (stencil != StencilUse::None) state.stencilBits = STENCIL_BIT;
+    state.program = program;
+    if (program == DrawProgram::Reveal) {
+        state.revealed = GetTexture("_SourceTex").get();
+        state.mask = GetTexture("_MaskTex").get();
+    }
     return state;
+}
+
+const Texture* Material::Picture() const {
+    return GetTexture(program == DrawProgram::Reveal ? "_RenderTex" : "_MainTex").get();
 }

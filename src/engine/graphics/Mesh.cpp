@@ -21,6 +21,35 @@ Mesh Mesh::Quad(Vec2 size) {
     return quad;
 }
 
+Mesh Mesh::Lathe(std::span<const Vec2> profile, int segments) {
+    Mesh lathe{.wrapsRound = true};
+    if (profile.size() < 2 || segments < 3) return lathe;
+    std::vector<float> along{0};
+    for (size_t i = 1; i < profile.size(); ++i)
+        along.push_back(along.back() + glm::distance(profile[i - 1], profile[i]));
+    const int ring = segments + 1;  // the seam's column twice, once at u 0 and once at u 1
+    for (size_t i = 0; i < profile.size(); ++i) {
+        for (int j = 0; j < ring; ++j) {
+            const float u = static_cast<float>(j) / static_cast<float>(segments);
+            // u = 0.5 lies at the front, towards the camera (−z).
+            const float angle = 2 * PI * (u - 0.75f);
+            lathe.vertices.emplace_back(profile[i].x * std::cos(angle), profile[i].y, profile[i].x * std::sin(angle));
+            lathe.uv.emplace_back(u, along.back() > 0 ? along[i] / along.back() : 0);
+        }
+    }
+    for (int i = 0; i + 1 < static_cast<int>(profile.size()); ++i) {
+        for (int j = 0; j < segments; ++j) {
+            const int a = i * ring + j, b = a + 1, c = b + ring, d = a + ring;
+            // Clockwise as seen from outside; a pole's half of the quad has no area.
+            if (profile[i + 1].x > 0) lathe.triangles.insert(lathe.triangles.end(), {a, d, c});
+            if (profile[i].x > 0) lathe.triangles.insert(lathe.triangles.end(), {c, b, a});
+        }
+    }
+    lathe.RecalculateBounds();
+    lathe.RecalculateNormals();
+    return lathe;
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         boundsMin = boundsMax = Vec3(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,9 +26,17 @@ struct Mesh {
     /// One to a vertex, from `RecalculateNormals`.
     std::vector<Vec3> normals;
     Vec3 boundsMin{0}, boundsMax{0};
+    /// The texture's left edge meets its right edge on the surface, as round a lathe: what is painted over one edge
+    /// goes on at the other.
+    bool wrapsRound = false;
 
     /// A flat quad facing the camera, centred, `size` units across, with the whole texture on it.
     static Mesh Quad(Vec2 size);
+    /// A surface turned about the vertical axis, as on a potter's wheel: `profile` gives (radius, height) from the
+    /// bottom up, a radius of 0 closing the surface there. The texture's u runs once round, growing to the right on
+    /// the side that faces the camera, with its seam at the back; v runs up the profile, by its length. Its faces
+    /// are those seen from outside. It wraps round.
+    static Mesh Lathe(std::span<const Vec2> profile, int segments);
 
     void RecalculateBounds();
     /// Each vertex gets the average of the faces around it, weighted by their area.

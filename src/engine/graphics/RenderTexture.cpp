@@ -6,6 +6,7 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/Device.h"
 #include "engine/graphics/gl/TextureTarget.h"
@@ -16,6 +17,18 @@ Color32 Premultiplied(Color color) {
     return ToColor32({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
 }
 
+std::vector<Vertex> Tinted(std::span<const Vertex> vertices, Color tint) {
+    std::vector<Vertex> tinted(vertices.begin(), vertices.end());
+    for (Vertex& vertex : tinted) vertex.color = vertex.color * tint;
+    return tinted;
+}
+
+DrawState StateOf(const Material& material, const Texture* picture) {
+    DrawState state = material.State();
+    state.texture = picture ? picture : material.Picture();
+    return state;
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
@@ -23,7 +36,8 @@ RenderTexture::RenderTexture(int width, int height) : _width(std::max(width, 1))
 RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::Clear(Color color) {
-    if (TextureTarget* target = Ready()) Graphics::GetDevice()->Clear(*target, Premultiplied(color));
+    _cleared = Premultiplied(color);
+    if (TextureTarget* target = Ready()) Graphics::GetDevice()->Clear(*target, _cleared);
 }
 
 void RenderTexture::Draw(const DrawState& state, std::span<const Vertex> triangles) {
@@ -55,6 +69,21 @@ void RenderTexture::DrawQuads(const DrawState& state, std::span<const Vertex> qu
     Draw(state, triangles);
 }
 
+void RenderTexture::DrawLines(const DrawState& state, std::span<const Vertex> lines, float width) {
+    std::vector<Vertex> quads;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const Vertex &from = lines[i], &to = lines[i + 1];
+        const Vec2 along = to.position - from.position;
+        const float length = glm::length(along);
+        if (length == 0) continue;
+        const Vec2 across = Vec2(-along.y, along.x) / length * (width / 2);
+        Vertex a = from, b = from, c = to, d = to;
+        a.position += across, b.position -= across, c.position -= across, d.position += across;
+        quads.insert(quads.end(), {a, b, c, d});
+    }
+    DrawQuads(state, quads);
+}
+
 void RenderTexture::Draw(const RenderTexture& other, DrawState state, Color tint) {
     TextureTarget* target = Ready();
     const TextureTarget* source = other.Ready();
@@ -74,6 +103,22 @@ void RenderTexture::Draw(const RenderTexture& other, DrawState state, Color tint
     Graphics::GetDevice()->DrawInto(*target, list, &source->Texture());
 }
 
+void RenderTexture::DrawWith(const Material& material, std::span<const Vertex> triangles, const Texture* picture) {
+    Draw(StateOf(material, picture), Tinted(triangles, material.Tint()));
+}
+
+void RenderTexture::DrawStripWith(const Material& material, std::span<const Vertex> strip) {
+    DrawStrip(StateOf(material, nullptr), Tinted(strip, material.Tint()));
+}
+
+void RenderTexture::DrawQuadsWith(const Material& material, std::span<const Vertex> quads) {
+    DrawQuads(StateOf(material, nullptr), Tinted(quads, material.Tint()));
+}
+
+void RenderTexture::DrawWith(const RenderTexture& other, const Material& material) {
+    Draw(other, material.State(), material.Tint());
+}
+
 Bitmap RenderTexture::Read() const {
     TextureTarget* target = Ready();
     if (!target) return {};
@@ -90,7 +135,7 @@ TextureTarget* RenderTexture::Ready() const {
     if (!Graphics::GetDevice()) return nullptr;
     if (!_target || !_target->IsValid()) {
         _target = std::make_unique<TextureTarget>(_width, _height);
-        Graphics::GetDevice()->Clear(*_target, {});
+        Graphics::GetDevice()->Clear(*_target, _cleared);
     }
     return _target.get();
 }

@@ -53,7 +53,7 @@ Asset<Texture> Texture::CreateDrawnWhereWritten(int width, int height) {
     return texture;
 }
 
-Asset<Texture> Texture::Showing(std::shared_ptr<const RenderTexture> canvas) {
+Asset<Texture> Texture::Showing(std::shared_ptr<RenderTexture> canvas) {
     const Asset<Texture> texture = Create(canvas->Width(), canvas->Height());
     texture->_canvas = std::move(canvas);
     return texture;

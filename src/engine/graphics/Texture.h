@@ -25,7 +25,7 @@ public:
     static Asset<Texture> CreateDrawnWhereWritten(int width, int height);
     /// Shows what `canvas` holds on the graphics card, as it is drawn into. Reading it reads the card's pixels; it is
     /// drawn into only through `canvas`.
-    static Asset<Texture> Showing(std::shared_ptr<const RenderTexture> canvas);
+    static Asset<Texture> Showing(std::shared_ptr<RenderTexture> canvas);
     /// From the bytes of a PNG or JPEG file; empty when they are neither, are broken or claim absurd dimensions.
     static Asset<Texture> Decode(std::string_view bytes);
     /// The pixels of the sprite "X#group". Mark it `data-readable` to get one pixel to the unit.
@@ -64,6 +64,8 @@ public:
     /// The size on the graphics card, if there are reduced levels to draw from; else zero.
     Vec2 ReducibleSize() const;
     const GpuTexture& OnGpu() const;
+    /// The render texture that it shows; null for any other texture.
+    const std::shared_ptr<RenderTexture>& Canvas() const { return _canvas; }
 
 private:
     void Require(const PixelRect& block) const;
@@ -78,5 +80,5 @@ private:
     std::optional<PixelRect> _everApplied;
     mutable std::unique_ptr<GpuTexture> _gpu;
     /// For a texture showing a render texture: what it shows.
-    std::shared_ptr<const RenderTexture> _canvas;
+    std::shared_ptr<RenderTexture> _canvas;
 };

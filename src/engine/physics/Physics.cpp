@@ -31,3 +31,12 @@ RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float length) {
     const std::vector<RaycastHit> hits = RaycastAll(origin, direction, length);
     return hits.empty() ? RaycastHit{} : hits.front();
 }
+
+MeshRaycastHit Physics::Raycast(const Ray& ray, float length) {
+    MeshRaycastHit nearest;
+    for (const Ref<MeshCollider>& collider : MeshCollider::Enabled()) {
+        const MeshRaycastHit hit = collider->Raycast(ray, length);
+        if (hit && (!nearest || hit.distance < nearest.distance)) nearest = hit;
+    }
+    return nearest;
+}

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 
 struct RaycastHit {
     /// Empty when nothing was hit.
@@ -25,4 +26,7 @@ public:
     /// Nearest first. A collider around the origin is hit at distance 0, so a ray without a direction tests a point.
     static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float length = ENDLESS);
     static RaycastHit Raycast(Vec2 origin, Vec2 direction, float length = ENDLESS);
+    /// The nearest hit in depth among the enabled mesh colliders, within `length` of the ray's origin; of two equally
+    /// near, the one enabled first.
+    static MeshRaycastHit Raycast(const Ray& ray, float length = ENDLESS);
 };

@@ -118,6 +118,7 @@ public:
     void FillFields() const {
         for (const auto& [component, fields] : _components) {
             const TypeInfo& type = component->Type();
+            const LoadingFields loading(component->object.Get());
             type.Load(type.instanceOf(component), *fields, component->object.Get());
         }
         for (const auto& [component, fields] : _components) {

@@ -16,6 +16,7 @@ public:
         copy->SetLocalPosition(original.LocalPosition());
         copy->SetLocalZ(original.LocalZ());
         copy->SetLocalRotation(original.LocalRotation());
+        copy->SetLocalYaw(original.LocalYaw());
         copy->SetLocalScale(original.LocalScale());
         for (const auto& component : original.OwnedComponents()) AttachCopy(*component, *copy);
         for (const auto& child : original.OwnedChildren()) copy->Adopt(CopyShape(*child));

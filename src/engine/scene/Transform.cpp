@@ -69,6 +69,20 @@ const Affine& Transform::LocalToWorld() const {
     return _localToWorld;
 }
 
+glm::mat4 Transform::LocalToWorld3D() const {
+    glm::mat4 toWorld(1);
+    for (const Transform* step = this; step; step = step->_parent) {
+        const Affine flat = Affine::From(step->_position, step->_rotation, step->_scale);
+        const float depth = std::sqrt(std::abs(step->_scale.x * step->_scale.y));
+        const float cosine = std::cos(Radians(step->_yaw)), sine = std::sin(Radians(step->_yaw));
+        const glm::mat4 turn{{cosine, 0, -sine, 0}, {0, 1, 0, 0}, {sine, 0, cosine, 0}, {0, 0, 0, 1}};
+        const glm::mat4 local{{flat.x, 0, 0}, {flat.y, 0, 0}, {0, 0, depth, 0}, {flat.origin, 0, 1}};
+        toWorld = local * turn * toWorld;
+    }
+    toWorld[3].z += Z();
+    return toWorld;
+}
+
 void Transform::Invalidate() {
     if (_isStale) return;  // then so is everything below
     _isStale = true;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/Affine.h"
 #include "engine/core/Ref.h"
 
@@ -29,6 +31,10 @@ public:
     /// Depth only breaks ties in drawing: the smaller z is in front.
     float LocalZ() const { return _z; }
     void SetLocalZ(float z) { _z = z; }
+    /// A turn about its own vertical axis, in degrees, seen only by what has depth (meshes and their colliders): as
+    /// it grows, the side that faces the camera moves to the left. Flat things ignore it.
+    float LocalYaw() const { return _yaw; }
+    void SetLocalYaw(float degrees) { _yaw = degrees; }
 
     Vec2 Position() const { return LocalToWorld().origin; }
     void SetPosition(Vec2 position);
@@ -42,6 +48,9 @@ public:
     float Z() const;
 
     const Affine& LocalToWorld() const;
+    /// `LocalToWorld` in depth too, for meshes: the turns about the vertical axes apply first, depth is scaled by the
+    /// mean of the two scales, and the world z is `Z()`.
+    glm::mat4 LocalToWorld3D() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Point(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Point(world); }
 
@@ -82,6 +91,7 @@ private:
     Vec2 _scale{1};
     float _rotation = 0;
     float _z = 0;
+    float _yaw = 0;
     mutable Affine _localToWorld;
     mutable bool _isStale = true;
     SceneObject* _parent = nullptr;

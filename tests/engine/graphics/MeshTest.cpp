@@ -59,3 +59,36 @@ TEST(MeshTest, TheNearestOfSeveralLayersIsHit) {
     layers.triangles.back() = 99;
     EXPECT_FALSE(layers.Raycast({0.5f, 0.5f, -3}, {0, 0, 1})) << "an index out of range";
 }
+
+TEST(MeshTest, ALatheTurnsItsProfileRoundFacingOutwardsWithItsTextureUnmirroredAtTheFront) {
+    const Vec2 profile[] = {{0, -1}, {1, 0}, {0, 1}};
+    const Mesh lathe = Mesh::Lathe(profile, 8);
+    EXPECT_EQ(lathe.vertices.size(), 27u) << "the seam's column twice";
+    EXPECT_EQ(lathe.triangles.size(), 16u * 3) << "one triangle to each quad that meets a pole";
+    EXPECT_EQ(lathe.boundsMin, Vec3(-1, -1, -1));
+    EXPECT_EQ(lathe.boundsMax, Vec3(1, 1, 1));
+
+    struct Case {
+        Vec3 origin, direction;
+        Vec2 textureCoord;
+    };
+    // From the front, the right, the left and above, a little beside the vertices; u grows to the right as the camera
+    // sees it.
+    const Case cases[] = {{{0.01f, 0.01f, -5}, {0, 0, 1}, {0.5f, 0.5f}},
+                          {{5, 0.01f, 0.01f}, {-1, 0, 0}, {0.75f, 0.5f}},
+                          {{-5, 0.01f, 0.01f}, {1, 0, 0}, {0.25f, 0.5f}},
+                          {{0.01f, 5, 0.01f}, {0, -1, 0}, {0.5f, 1}}};
+    for (const Case& test : cases) {
+        const std::optional<MeshHit> hit = lathe.Raycast(test.origin, test.direction);
+        ASSERT_TRUE(hit) << test.origin.x << ", " << test.origin.y;
+        EXPECT_NEAR(hit->distance, 4, 0.05f);
+        EXPECT_NEAR(hit->textureCoord.y, test.textureCoord.y, 0.01f);
+        if (test.textureCoord.y < 1) EXPECT_NEAR(hit->textureCoord.x, test.textureCoord.x, 0.01f);
+        // The first triangle that the ray meets faces it: the surface is seen from outside.
+        const int* corners = &lathe.triangles[hit->triangle * 3];
+        const Vec3 face = glm::cross(lathe.vertices[corners[1]] - lathe.vertices[corners[0]],
+                                     lathe.vertices[corners[2]] - lathe.vertices[corners[0]]);
+        EXPECT_LT(glm::dot(face, test.direction), 0);
+    }
+    EXPECT_TRUE(Mesh::Lathe(std::span(profile).first(1), 8).vertices.empty()) << "a profile of one point";
+}

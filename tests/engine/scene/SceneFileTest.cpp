@@ -6,7 +6,7 @@ namespace park {
 
 class Keeper;
 
-enum class Side { None = -1, Left, Right };
+enum class Side { None = -1, Left, Right, Far = 100 };
 
 struct Knock {
     float loudness = 0;
@@ -83,12 +83,12 @@ children:
 TEST_F(SceneFileTest, TemplatesAreFilledAndOverridden) {
     LoadScene(R"(
 - use: park/gate
-  Gate: {side: Right}
+  Gate: {side: Far}
   children: [{name: door, scale: 2}, {name: sign}]
 )");
     const auto gate = Find<Gate>("gate");
     ASSERT_TRUE(gate);
-    EXPECT_EQ(gate->side, Side::Right);
+    EXPECT_EQ(gate->side, Side::Far);
     EXPECT_EQ(gate->color, (Color{0, 1, 0, 1}));
     EXPECT_EQ(gate->tuning->count, 7);
     EXPECT_EQ(gate->door->Position(), Vec2(11, 2));

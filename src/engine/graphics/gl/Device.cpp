@@ -175,6 +175,12 @@ void Device::DrawInto(TextureTarget& target, const DrawList& list, const GpuText
     target.End();
 }
 
+void Device::BindExtra(int unit, const Texture* texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->OnGpu().Name() : _white->Name());
+    glBindSampler(unit, _fullSampler);
+}
+
 Bitmap Device::Read(TextureTarget& target) {
     const GpuTexture& texture = target.Texture();
     Bitmap picture(texture.Width(), texture.Height());
@@ -207,6 +213,11 @@ void Device::Upload(std::span<const Batch> batches) {
 
 void Device::DrawBatch(const Batch& batch, const GpuTexture& texture, int firstVertex, glm::vec2 viewportSize) {
     _shaders.Use(batch, viewportSize);
+    if (batch.state.program == DrawProgram::Reveal) {
+        BindExtra(Shaders::SOURCE_UNIT, batch.state.revealed);
+        BindExtra(Shaders::MASK_UNIT, batch.state.mask);
+        glActiveTexture(GL_TEXTURE0);
+    }
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     glBindSampler(0, batch.isMinified ? _minifyingSampler : _fullSampler);
     SetBlending(batch.state);

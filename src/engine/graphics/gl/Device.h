@@ -35,6 +35,8 @@ private:
     void Clear(const DrawList& list, glm::ivec2 windowSize, const PixelRect& viewport, Color32 background);
     void Upload(std::span<const Batch> batches);
     void DrawBatch(const Batch& batch, const GpuTexture& texture, int firstVertex, glm::vec2 viewportSize);
+    /// A further picture of a program, on its own texture unit; white when there is none.
+    void BindExtra(int unit, const Texture* texture);
 
     Shaders _shaders;
     unsigned _vertexBuffer = 0;

@@ -15,6 +15,8 @@ constexpr GLenum BLUE_FIRST = 0x80E1;
 
 struct Registry {
     std::atomic<GLenum> format = GL_RGBA;
+    /// Of textures that are drawn into: blue first too where the driver can draw into that order.
+    std::atomic<GLenum> drawnIntoFormat = GL_RGBA;
     std::atomic<uint32_t> context = 0;
     std::mutex mutex;
     std::vector<GLuint> live;
@@ -33,12 +35,28 @@ void Delete(std::vector<GLuint>& names) {
     names.clear();
 }
 
+/// Whether a framebuffer over a texture of this order is complete; tried on a texture of one pixel.
+bool CanDrawInto(GLenum format) {
+    GLuint texture = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 1, 1, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    return isComplete;
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture(int width, int height, int levels, bool isDrawnInto)
     : _context(TheRegistry().context), _width(width), _height(height), _levels(levels) {
     Registry& registry = TheRegistry();
-    const GLenum format = isDrawnInto ? GL_RGBA : GLenum(registry.format);
+    const GLenum format = isDrawnInto ? GLenum(registry.drawnIntoFormat) : GLenum(registry.format);
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
@@ -96,7 +114,9 @@ GpuTexture::Totals GpuTexture::Count() {
 }
 
 void GpuTexture::BeginContext() {
-    TheRegistry().format = SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") ? BLUE_FIRST : GL_RGBA;
+    Registry& registry = TheRegistry();
+    registry.format = SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") ? BLUE_FIRST : GL_RGBA;
+    registry.drawnIntoFormat = registry.format == BLUE_FIRST && CanDrawInto(BLUE_FIRST) ? BLUE_FIRST : GL_RGBA;
 }
 
 void GpuTexture::DeleteReleased() {

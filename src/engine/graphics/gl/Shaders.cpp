@@ -25,6 +25,8 @@ constexpr const char* FRAGMENT_HEAD = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 uniform float cutoff;
+uniform highp sampler2D source;
+uniform highp sampler2D mask;
 in vec4 tint;
 in vec2 uv;
 out vec4 color;
@@ -38,6 +40,10 @@ constexpr const char* FRAGMENT_BODIES[] = {
     "void main() { color = texture(picture, uv) * tint; }",
     "void main() { color = texture(picture, uv, -0.5) * tint; }",
     "void main() { color = texture(picture, uv, -0.5) * tint; if (color.a < cutoff) discard; }",
+    R"(void main() {
+    color = texture(source, uv) * (texture(picture, uv).a * texture(mask, uv).a) * tint;
+    if (color.a < cutoff) discard;
+})",
 };
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -56,7 +62,7 @@ Shaders::~Shaders() {
 }
 
 void Shaders::Use(const Batch& batch, glm::vec2 viewportSize) {
-    const Kind kind = batch.state.cutoff > 0 ? Cutout : batch.isMinified ? Minified : batch.isTinted ? Tinted : Plain;
+    const Kind kind = KindOf(batch);
     Program& program = _programs[kind];
     if (!program.name) program = Build(kind);
     glUseProgram(program.name);
@@ -64,7 +70,12 @@ void Shaders::Use(const Batch& batch, glm::vec2 viewportSize) {
         program.viewportSize = viewportSize;
         glUniform2f(program.pixelToClip, 2 / viewportSize.x, 2 / viewportSize.y);
     }
-    if (kind == Cutout) glUniform1f(program.cutoff, batch.state.cutoff);
+    if (kind == Cutout || kind == Reveal) glUniform1f(program.cutoff, batch.state.cutoff);
+}
+
+Shaders::Kind Shaders::KindOf(const Batch& batch) {
+    if (batch.state.program == DrawProgram::Reveal) return Reveal;
+    return batch.state.cutoff > 0 ? Cutout : batch.isMinified ? Minified : batch.isTinted ? Tinted : Plain;
 }
 
 Shaders::Program Shaders::Build(Kind kind) {
@@ -80,5 +91,8 @@ Shaders::Program Shaders::Build(Kind kind) {
         glDeleteProgram(name);
         throw std::runtime_error(std::string("the graphics driver refuses a shader: ") + reason);
     }
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "source"), SOURCE_UNIT);
+    glUniform1i(glGetUniformLocation(name, "mask"), MASK_UNIT);
     return {name, glGetUniformLocation(name, "pixelToClip"), glGetUniformLocation(name, "cutoff")};
 }

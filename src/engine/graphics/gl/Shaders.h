@@ -17,8 +17,14 @@ public:
     /// Switches to the simplest program that can draw the batch.
     void Use(const Batch& batch, glm::vec2 viewportSize);
 
+    /// The texture units of a revealing program's source picture and mask; the picture itself is on unit 0.
+    static constexpr int SOURCE_UNIT = 1;
+    static constexpr int MASK_UNIT = 2;
+
 private:
-    enum Kind { Plain, Tinted, Minified, Cutout, KindCount };
+    enum Kind { Plain, Tinted, Minified, Cutout, Reveal, KindCount };
+
+    static Kind KindOf(const Batch& batch);
 
     struct Program {
         unsigned name = 0;

@@ -14,10 +14,16 @@ TextureTarget::~TextureTarget() {
 }
 
 void TextureTarget::Begin() {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previousFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, _previousViewport);
+    _wasScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _texture.Width(), _texture.Height());
 }
 
 void TextureTarget::End() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(_previousFramebuffer));
+    glViewport(_previousViewport[0], _previousViewport[1], _previousViewport[2], _previousViewport[3]);
+    if (_wasScissored) glEnable(GL_SCISSOR_TEST);
 }

@@ -15,10 +15,14 @@ public:
     bool IsValid() const { return _texture.IsValid(); }
     /// Directs drawing here, over all of it.
     void Begin();
-    /// Directs drawing to the window again.
+    /// Directs drawing where it went before `Begin`, over the same area: a texture may first be made ready in the
+    /// middle of the window's drawing.
     void End();
 
 private:
     GpuTexture _texture;
     unsigned _framebuffer = 0;
+    int _previousFramebuffer = 0;
+    int _previousViewport[4] = {};
+    bool _wasScissored = false;
 };
