@@ -3,9 +3,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/core/Names.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/DeferredPictures.h"
 #include "engine/graphics/DrawOrder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
@@ -140,6 +142,25 @@ TEST_P(EveryIslandTest, EachStageSlidesInFromAScreenToTheRightOverASecondAsTheOn
         Step();
         EXPECT_FLOAT_EQ(X(stage), 0);
         EXPECT_FALSE(stages[stage - 1]) << "the stage that slid out is gone";
+    }
+}
+
+TEST_P(EveryIslandTest, EachStageAfterTheOpeningHasItsPicturesSentOnlyWhileTheOneBeforeItPlays) {
+    OpenWindow(1280, 720);
+    OpenIsland(Island());
+    const auto picturesOf = [&](size_t stage) { return stages.at(stage)->GetComponent<DeferredPictures>(); };
+    for (size_t stage = 1; stage < stages.size(); ++stage) ASSERT_TRUE(picturesOf(stage)) << stage;
+    for (size_t stage = 1; stage < stages.size(); ++stage) {
+        SCOPED_TRACE(stage);
+        const auto pictures = picturesOf(stage);
+        if (stage + 1 < stages.size()) EXPECT_GT(picturesOf(stage + 1)->Waiting(), 0) << "the stage after it waits";
+        // They are decoded on a thread of their own, in real time.
+        for (int tries = 0; tries < 3000 && pictures->Waiting() > 0; ++tries) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(pictures->Waiting(), 0);
+        Reach(stage);
     }
 }
 

@@ -78,7 +78,10 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return Find("start")->IsActive(); }, 10));
         Wait(1);
         ASSERT_NO_FATAL_FAILURE(TapWhereDrawn(Picture(), "start"));
-        ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == "Microraptor"; }, 10));
+        // The pictures are decoded in real time, and a loaded machine takes its time while the simulated clock runs on:
+        // three seconds of the launch, up to three more while the carousel waits for the island's pictures, and up to
+        // `HOLD_LIMIT` while the island's scene waits for them.
+        ASSERT_TRUE(WaitUntil([] { return Scenes::Current() == "Microraptor"; }, 6 + Scenes::HOLD_LIMIT + 1));
         Wait(2);
         Resize(shape.inIsland);
         Wait(0.5);

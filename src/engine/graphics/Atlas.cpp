@@ -2,6 +2,7 @@
 
 #include "engine/graphics/AtlasFile.h"
 #include "engine/graphics/Coverage.h"
+#include "engine/graphics/DeferredPictures.h"
 #include "engine/graphics/PageStreamer.h"
 
 namespace {
@@ -41,21 +42,44 @@ Asset<Sprite> Atlas::Find(std::string_view group) {
 
 void Atlas::LoadPage(const AtlasFile& file, size_t index) {
     const PageSource& source = file.pages[index];
-    const auto page = std::make_shared<Page>(source, weak_from_this());
-    const auto texture = std::make_shared<Texture>(page);
     const float displayDensity = PageStreamer::DisplayDensity();
-    Bitmap decoded = displayDensity > 0 ? source.Decode() : Bitmap();
-
+    DeferredPictures* deferred = displayDensity > 0 ? DeferredPictures::ForLoadingFields() : nullptr;
+    const auto page = deferred ? Page::HeldBack(source, weak_from_this(), Measurer(file, index))
+                               : std::make_shared<Page>(source, weak_from_this());
+    const auto texture = std::make_shared<Texture>(page);
     for (size_t i = 0; i < _sprites.size(); ++i) {
-        const AtlasFile::Entry& entry = file.sprites[i];
-        if (entry.page != index) continue;
-        _sprites[i]._texture = texture;
-        if (decoded.IsEmpty()) continue;
-        for (const CoverageBlock& found : FindCoverage(decoded, entry.pixels)) {
-            _sprites[i]._coverage.push_back({Mapped(found.block, entry.pixels, entry.trimmed), found.isSolid});
-        }
+        if (file.sprites[i].page == index) _sprites[i]._texture = texture;
     }
-    if (decoded.IsEmpty()) return;
-    page->Replace(PageLevels(source, std::move(decoded), displayDensity));
+    if (deferred) {
+        deferred->Hold(page);
+    } else if (displayDensity > 0) {
+        Bitmap decoded = source.Decode();
+        Measurer(file, index)(decoded)();
+        page->Replace(PageLevels(source, std::move(decoded), displayDensity));
+    } else {
+        return;
+    }
     PageStreamer::Follow(page);
+}
+
+Page::Measure Atlas::Measurer(const AtlasFile& file, size_t index) {
+    std::vector<std::pair<size_t, AtlasFile::Entry>> entries;
+    for (size_t i = 0; i < file.sprites.size(); ++i) {
+        if (file.sprites[i].page == index) entries.emplace_back(i, file.sprites[i]);
+    }
+    // Measured on the thread that decodes, and taken in on the one that draws, which by then may not hold the atlas.
+    return [atlas = weak_from_this(), entries = std::move(entries)](const Bitmap& decoded) -> std::function<void()> {
+        std::vector<std::pair<size_t, std::vector<SpritePart>>> found;
+        for (const auto& [i, entry] : entries) {
+            std::vector<SpritePart>& parts = found.emplace_back(i, std::vector<SpritePart>()).second;
+            for (const CoverageBlock& block : FindCoverage(decoded, entry.pixels)) {
+                parts.push_back({Mapped(block.block, entry.pixels, entry.trimmed), block.isSolid});
+            }
+        }
+        return [atlas, found = std::move(found)]() mutable {
+            const auto held = atlas.lock();
+            if (!held) return;
+            for (auto& [i, parts] : found) held->_sprites[i]._coverage = std::move(parts);
+        };
+    };
 }

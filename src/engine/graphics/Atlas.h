@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Page.h"
 #include "engine/graphics/Sprite.h"
 
 struct AtlasFile;
@@ -17,6 +18,8 @@ public:
 
 private:
     void LoadPage(const AtlasFile& file, size_t index);
+    /// Finds the coverage of the page's sprites in its pixels.
+    Page::Measure Measurer(const AtlasFile& file, size_t index);
 
     std::vector<Sprite> _sprites;
 };

@@ -53,12 +53,28 @@ Page::Page(PageSource source, std::weak_ptr<const void> owner)
 
 Page::~Page() = default;
 
+std::shared_ptr<Page> Page::HeldBack(PageSource source, std::weak_ptr<const void> owner, Measure measure) {
+    auto page = std::make_shared<Page>(std::move(source), std::move(owner));
+    page->_measure = std::move(measure);
+    page->_isReleased = true;
+    return page;
+}
+
+PageLevels Page::Decoded(const PageSource& source, const Measure& measure, float displayDensity) {
+    Bitmap decoded = source.Decode();
+    std::function<void()> learnt = measure ? measure(decoded) : nullptr;
+    PageLevels levels(source, std::move(decoded), displayDensity);
+    levels.learnt = std::move(learnt);
+    return levels;
+}
+
 bool Page::IsTooCoarseFor(float displayDensity) const {
     const float held = _prepared.density;
     return held > 0 && std::min(displayDensity, _source.density) > held * NOTICEABLY_DENSER;
 }
 
 void Page::Replace(PageLevels prepared) {
+    if (prepared.learnt) std::exchange(prepared.learnt, {})();
     _isReleased = _isReleased && prepared.levels.empty();
     _prepared = std::move(prepared);
     _filling.reset();
@@ -113,7 +129,7 @@ const GpuTexture& Page::OnGpu() {
     if (_prepared.levels.empty()) {
         _isReleased = false;
         try {
-            _prepared = PageLevels(_source, _source.Decode(), PageStreamer::DisplayDensity());
+            Replace(Decoded(_source, TakeMeasure(), PageStreamer::DisplayDensity()));
         } catch (const PictureError& error) {
             Log::Error("{}", error.what());
             _prepared.levels.emplace_back(1, 1);

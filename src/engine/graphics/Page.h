@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
@@ -32,6 +34,9 @@ struct PageLevels {
     /// The channel order in which the levels were encoded, which can differ from the context's when they were made
     /// while the window was opening.
     bool isBlueFirst = false;
+    /// What the page's owner learnt from the pixels on the thread that decoded them, to take in on the main thread
+    /// before the levels are sent; see `Page::HeldBack`.
+    std::function<void()> learnt;
 };
 
 /// A baked picture on its way from its file to the graphics card. Once uploaded it keeps no pixels.
@@ -41,6 +46,16 @@ public:
     /// belongs to that scene.
     explicit Page(PageSource source, std::weak_ptr<const void> owner = {});
     ~Page();
+
+    /// Looks at the pixels on the thread that decodes them, and returns what to change on the main thread.
+    using Measure = std::function<std::function<void()>(const Bitmap& decoded)>;
+    /// A page that is held back: made without its pixels, as if released, and decoded when it is drawn or prepared.
+    /// `measure`, if any, sees its pixels the first time that they are decoded.
+    static std::shared_ptr<Page> HeldBack(PageSource source, std::weak_ptr<const void> owner, Measure measure);
+    /// Decodes on this thread. Throws `PictureError`.
+    static PageLevels Decoded(const PageSource& source, const Measure& measure, float displayDensity);
+    /// Its measure, for the decoding that is about to begin; then none. Main thread only.
+    Measure TakeMeasure() { return std::exchange(_measure, {}); }
 
     const PageSource& Source() const { return _source; }
     /// The file would look better on such a display than what was taken from it.
@@ -80,4 +95,6 @@ private:
     int _row = 0;
     double _lastDrawn = -1;
     bool _isReleased = false;
+    /// Taken by the first decoding.
+    Measure _measure;
 };

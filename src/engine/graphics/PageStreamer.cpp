@@ -25,6 +25,8 @@ struct Unseen {
 std::vector<Unseen> unseen;
 /// Released, and then used by the scene that was built: decoded again, one at a time, before that scene is shown.
 std::vector<std::weak_ptr<Page>> restoring;
+/// Held back by the scene in play, which will show them soon: decoded after those above, without holding up a scene.
+std::vector<std::weak_ptr<Page>> ahead;
 /// In real seconds: the noted pages were last drawn before it.
 double unseenSince = 0;
 
@@ -66,8 +68,14 @@ bool PageStreamer::IsUploading() {
     return !restoring.empty() || std::ranges::any_of(LivePages(), &Page::IsWaiting);
 }
 
+void PageStreamer::PrepareAhead(const std::shared_ptr<Page>& page) {
+    if (page && page->IsReleased()) ahead.push_back(page);
+}
+
 void PageStreamer::NoteUnseen() {
     unseen.clear();
+    // The scene that is left will not get to them.
+    ahead.clear();
     const double now = Time::RealNow();
     unseenSince = now - UNSEEN_SECONDS;
     // Pictures that belong to no scene, such as those that effects keep for the whole run, stay.
@@ -121,17 +129,20 @@ void PageStreamer::MakeRoomAhead() {
 }
 
 void PageStreamer::StartRestoring() {
-    while (!_sharper.valid() && !restoring.empty()) {
-        // Drawn meanwhile, it was decoded on the spot.
-        if (const auto page = restoring.front().lock(); page && page->IsReleased()) return StartSharpening(page);
-        restoring.erase(restoring.begin());
+    for (std::vector<std::weak_ptr<Page>>* waiting : {&restoring, &ahead}) {
+        while (!_sharper.valid() && !waiting->empty()) {
+            // Drawn meanwhile, it was decoded on the spot.
+            if (const auto page = waiting->front().lock(); page && page->IsReleased()) return StartSharpening(page);
+            waiting->erase(waiting->begin());
+        }
     }
 }
 
 void PageStreamer::StartSharpening(const std::shared_ptr<Page>& page) {
     _sharpened = page;
-    _sharper = std::async(std::launch::async,
-                          [source = page->Source()] { return PageLevels(source, source.Decode(), density); });
+    _sharper = std::async(std::launch::async, [source = page->Source(), measure = page->TakeMeasure()] {
+        return Page::Decoded(source, measure, density);
+    });
 }
 
 void PageStreamer::FinishSharpening() {
@@ -144,5 +155,7 @@ void PageStreamer::FinishSharpening() {
     }
     const auto page = _sharpened.lock();
     if (page) page->Replace(std::move(sharper));
-    std::erase_if(restoring, [&](const std::weak_ptr<Page>& waiting) { return waiting.lock() == page; });
+    for (std::vector<std::weak_ptr<Page>>* waiting : {&restoring, &ahead}) {
+        std::erase_if(*waiting, [&](const std::weak_ptr<Page>& other) { return other.lock() == page; });
+    }
 }

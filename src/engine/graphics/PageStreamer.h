@@ -26,6 +26,9 @@ public:
     static void Follow(const std::shared_ptr<Page>& page);
     /// Some page that is still held has rows waiting to be uploaded.
     static bool IsUploading();
+    /// Decodes a page that has been released or held back again on a thread, after any that a new scene waits for,
+    /// and uploads it over the frames after that. No scene waits for it. Main thread only.
+    static void PrepareAhead(const std::shared_ptr<Page>& page);
 
     /// As a scene begins to load, notes the pages of the scene in play that it has not drawn for `UNSEEN_SECONDS`, and
     /// releases those that it has not drawn for `LONG_UNSEEN_SECONDS`. Main thread only.

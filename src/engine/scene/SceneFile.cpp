@@ -11,6 +11,22 @@ namespace {
 
 constexpr std::string_view TEMPLATE_SUFFIX = ".template.yaml";
 
+thread_local const SceneObject* loadingFor = nullptr;
+
+/// Names the object whose fields load, unless an outer one is loading already.
+class LoadingFields {
+public:
+    explicit LoadingFields(const SceneObject* object) : _outer(loadingFor) {
+        if (!_outer) loadingFor = object;
+    }
+    ~LoadingFields() { loadingFor = _outer; }
+    LoadingFields(const LoadingFields&) = delete;
+    LoadingFields& operator=(const LoadingFields&) = delete;
+
+private:
+    const SceneObject* _outer;
+};
+
 ContentNode* FindEntry(ContentNode& map, std::string_view key) {
     return const_cast<ContentNode*>(map.Find(key));
 }
@@ -134,6 +150,7 @@ private:
         if (key == "position") return object.SetLocalPosition(entry.Vector());
         if (key == "z") return object.SetLocalZ(entry.Float());
         if (key == "rotation") return object.SetLocalRotation(entry.Float());
+        if (key == "yaw") return object.SetLocalYaw(entry.Float());
         if (key == "scale") return object.SetLocalScale(entry.Vector());
         if (key == "children") {
             for (const ContentNode& child : entry.Items()) object.Adopt(BuildShape(child));
@@ -160,6 +177,10 @@ Transform::ObjectList SceneFile::LoadScene(const std::string& path) {
     for (const ContentNode& object : objects.Items()) scene.Adopt(builder.BuildShape(object));
     builder.FillFields();
     return scene.ReleaseChildren();
+}
+
+const SceneObject* SceneFile::LoadingFor() {
+    return loadingFor;
 }
 
 std::unique_ptr<SceneObject> SceneFile::LoadTemplate(const std::string& name) {

@@ -13,4 +13,7 @@ public:
     static Transform::ObjectList LoadScene(const std::string& path);
     /// `name` is the file's path without ".template.yaml".
     static std::unique_ptr<SceneObject> LoadTemplate(const std::string& name);
+    /// The object whose fields this thread is loading, or null. While a field loads a template, it stays the object
+    /// that holds the field: what the template loads is loaded for it.
+    static const SceneObject* LoadingFor();
 };

@@ -1,5 +1,8 @@
 #include "shell/stages/IslandManager.h"
 
+#include <algorithm>
+
+#include "engine/graphics/DeferredPictures.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Animate.h"
@@ -49,6 +52,7 @@ void IslandManager::Start() {
     SelectOwnDinosaur();
     opGame->SceneInit();
     opGame->SceneStart();
+    PrepareAfter(opGame->object);
     Sequence(this).Wait(HOME_BUTTON_DELAY).Call([this] { homeButton->GetComponent<Button>()->SetEnabled(true); });
 }
 
@@ -109,15 +113,27 @@ void IslandManager::BringIn(Ref<SceneObject> stage) {
 }
 
 void IslandManager::SlideEffect(Ref<SceneObject> originObj, Ref<SceneObject> newObj, Action action) {
-    Animate(newObj).LocalPosition(-SCREEN_STEP).Relative().Over(SLIDE_SECONDS).OnComplete(this, [originObj, action] {
+    Animate(newObj).LocalPosition(-SCREEN_STEP).Relative().Over(SLIDE_SECONDS).OnComplete(this, [=, this] {
         originObj->SetActive(false);
         action();
+        PrepareAfter(newObj);
     });
     Animate(originObj)
         .LocalPosition(-SCREEN_STEP)
         .Relative()
         .Over(SLIDE_SECONDS)
         .OnComplete(originObj, &SceneObject::Destroy);
+}
+
+void IslandManager::PrepareAfter(Ref<SceneObject> stage) {
+    // Those that have slid out are gone.
+    const auto of = [](const auto& game) { return game ? game->object : Ref<SceneObject>(); };
+    const std::vector order{of(opGame), of(inGame01), of(inGame02), of(inGame03), of(edGame)};
+    auto next = std::ranges::find(order, stage);
+    if (next == order.end()) return;
+    next = std::find_if(next + 1, order.end(), [](const Ref<SceneObject>& later) { return bool(later); });
+    if (next == order.end()) return;
+    if (const auto deferred = (*next)->GetComponent<DeferredPictures>()) deferred->Prepare();
 }
 
 void IslandManager::ClearButton() {

@@ -50,6 +50,8 @@ private:
     /// The stage is on the screen and has not begun to slide out.
     bool IsCurrent(Ref<Component> stage) const { return stage && stage->object == _currentObj; }
     void BringIn(Ref<SceneObject> stage);
+    /// Sends the pictures of the stage after this one ahead, while this one plays, if it holds them back.
+    void PrepareAfter(Ref<SceneObject> stage);
 
     void SendStep(std::string_view message, float lockSeconds);
     void LockClearButton(float seconds);

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/graphics/DeferredPictures.h"
 #include "engine/graphics/PageStreamer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteView.h"
@@ -306,4 +307,52 @@ TEST_F(TextureTest, PagesThatTheSceneLeftHasLongNotShownAreReleasedAndThoseTheNe
     Step();
     ExpectPixels({{320, 180, GREEN}});
     EXPECT_EQ(Graphics::Stats().bytesUploaded - before.bytesUploaded, 2 * PAGE);
+}
+
+TEST_F(TextureTest, AStageThatHoldsBackItsPicturesSendsThemOnlyOncePreparedOrDrawn) {
+    // Mostly empty, so that it has a coverage to find once its pixels are decoded.
+    Bitmap frame(640, 360, RED);
+    frame.Paste(Bitmap(600, 320), 20, 20);
+    for (const char* name : {"later", "drawn"}) WriteSprite(name, frame);
+    WriteSprite("shown", Bitmap(640, 360, GREEN));
+    OpenWindow();
+    LoadScene(R"(
+- {name: shown, position: [320, 180], SpriteView: {sprite: shown#it}}
+- name: stage
+  active: false
+  DeferredPictures: {}
+  children:
+    - {name: later, position: [960, 180], SpriteView: {sprite: later#it}}
+    - {name: again, position: [320, 540], SpriteView: {sprite: shown#it}}
+- {name: soon, active: false, DeferredPictures: {}, position: [960, 540], SpriteView: {sprite: drawn#it}}
+)");
+    constexpr size_t PAGE = (640 * 360 + 320 * 180 + 160 * 90) * sizeof(Color32);  // with its smaller levels
+    const GraphicsStats built = Graphics::Stats();
+    const auto stage = Find("stage")->GetComponent<DeferredPictures>();
+    auto later = Assets::Load<Sprite>("later#it");
+    EXPECT_EQ(stage->Waiting(), 1) << "the picture that the scene shows already is not held back";
+    EXPECT_THAT(later->Coverage(), IsEmpty());
+
+    stage->Prepare();
+    for (int tries = 0; tries < 5000 && stage->Waiting() > 0; ++tries) {
+        const size_t before = Graphics::Stats().bytesUploaded;
+        Step();
+        EXPECT_LE(Graphics::Stats().bytesUploaded - before, PageStreamer::UPLOAD_BUDGET + 640 * sizeof(Color32));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - built.bytesUploaded, PAGE);
+    EXPECT_THAT(later->Coverage(), Not(IsEmpty()));
+    Find("stage")->SetActive(true);
+    ExpectPixels({{650, 180, RED}, {960, 180, BLACK}, {320, 540, GREEN}});
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - built.bytesUploaded, PAGE) << "nothing is sent twice";
+
+    // Shown before it was prepared, it is decoded on the spot and looks the same.
+    Find("soon")->SetActive(true);
+    ExpectPixels({{650, 540, RED}, {960, 540, BLACK}});
+    EXPECT_THAT(Assets::Load<Sprite>("drawn#it")->Coverage(), Not(IsEmpty()));
+    EXPECT_EQ(Graphics::Stats().bytesUploaded - built.bytesUploaded, 2 * PAGE);
+
+    later = nullptr;
+    LoadScene("[]");
+    EXPECT_EQ(Graphics::Stats().liveTextures, built.liveTextures - 1) << "all three go with their scene";
 }
