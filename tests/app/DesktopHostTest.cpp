@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <thread>
 
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/PageStreamer.h"
 #include "engine/graphics/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
@@ -77,18 +79,28 @@ TEST_F(DesktopHostTest, WithoutABrowserAPageSaysOnScreenThatItCannotOpen) {
     EXPECT_FALSE(Find("page-notice"));
 }
 
-TEST_F(DesktopHostTest, InAWindowTheIntroFilmFollowsOnceItsPicturesAreDecoded) {
+TEST_F(DesktopHostTest, InAWindowTheIntroFilmFollowsOnceItsPicturesAreOnTheGraphicsCard) {
     OpenWindow(1280, 720);
     Graphics::SetDrawing(true);
     Step();
     HostBridge::Call("showIntroVideo");
     EXPECT_FALSE(Find("intro-film"));
+    // Other pictures may be on their way meanwhile, a budget a frame in whole rows; a page of the film drawn before it
+    // had arrived would go up whole, megabytes in one frame.
+    constexpr size_t ROWS_OVER = 4096 * sizeof(Color32);
+    size_t mostInAFrame = 0;
     for (int tries = 0; tries < 5000 && !Find("intro-film"); ++tries) {
+        const size_t before = Graphics::Stats().bytesUploaded;
         Step();
+        mostInAFrame = std::max(mostInAFrame, Graphics::Stats().bytesUploaded - before);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(Find("intro-film"));
     EXPECT_FALSE(Find("intro-film-load"));
+    const size_t before = Graphics::Stats().bytesUploaded;
+    Step();
+    mostInAFrame = std::max(mostInAFrame, Graphics::Stats().bytesUploaded - before);
+    EXPECT_LE(mostInAFrame, PageStreamer::UPLOAD_BUDGET + ROWS_OVER);
     EXPECT_TRUE(WaitForTrace("intro#title", 1));
 }
 
