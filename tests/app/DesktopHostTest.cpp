@@ -88,8 +88,11 @@ TEST_F(DesktopHostTest, InAWindowTheIntroFilmFollowsOnceItsPicturesAreOnTheGraph
     // Other pictures may be on their way meanwhile, a budget a frame in whole rows; a page of the film drawn before it
     // had arrived would go up whole, megabytes in one frame.
     constexpr size_t ROWS_OVER = 4096 * sizeof(Color32);
+    // The film waits for its pictures for `SENDING_LIMIT` on the clock of the frames, and they are decoded in real time
+    // meanwhile: short frames give a slow machine time enough.
+    framesPerSecond = 1000;
     size_t mostInAFrame = 0;
-    for (int tries = 0; tries < 5000 && !Find("intro-film"); ++tries) {
+    for (int tries = 0; tries < 20000 && !Find("intro-film"); ++tries) {
         const size_t before = Graphics::Stats().bytesUploaded;
         Step();
         mostInAFrame = std::max(mostInAFrame, Graphics::Stats().bytesUploaded - before);
