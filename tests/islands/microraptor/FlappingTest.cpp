@@ -1,3 +1,4 @@
+#include "engine/tween/Tweens.h"
 #include "islands/microraptor/MicroraptorTest.h"
 
 namespace {
@@ -34,6 +35,23 @@ TEST_F(FlappingTest, TapsCountOnceTheGaugeHasComeAndTheGaugeDrainsOnItsOwn) {
 
     Tap(ToScreen({1100, 600}));  // the background answers, and counts for nothing
     EXPECT_EQ(game->Taps(), 1);
+}
+
+TEST_F(FlappingTest, APauseWhileTheGaugeDrainsLeavesTheTweensLevel) {
+    Wait(1.5);
+    for (int tap = 0; tap < 5; ++tap) {
+        TapMicro();
+        Wait(0.2);
+    }
+    const int playing = Tweens::Count();
+    // The stage is updated on a clock that stands still: its pose, made again each frame, must not pile up.
+    PressBack();
+    Wait(1);
+    ASSERT_EQ(Time::Scale(), 0);
+    const int paused = Tweens::Count();
+    Wait(60);
+    EXPECT_EQ(Tweens::Count(), paused);
+    EXPECT_LT(paused, playing + 20);
 }
 
 TEST_F(FlappingTest, TheWingsWhooshWithEveryThirdTapAndLiftWithEach) {

@@ -38,6 +38,9 @@ TEST(Monkey, ReplaysTheVisitsThatFoundFaults) {
         "--scene MainScene --seed 1012 --fps 15 --minutes 0",
         // A tap on the middle dinosaur's icon let go of the row's joints, and the row came to rest with no start.
         "--scene MainScene --seed 600007 --fps 144 --lang ko --minutes 0",
+        // In a pause the Microraptor's flapping made its pose's tweens anew each frame, on a clock that stood still,
+        // until the frames took seconds each.
+        "--scene Microraptor --seed 39000194 --fps 90 --lang en --minutes 0",
     });
 }
 

@@ -13,6 +13,8 @@ namespace Tovan::Dino::Microraptor {
 
 namespace {
 
+/// The tweens that bring the body and the wings to the gauge's pose, made again each frame.
+constexpr const char* POSE = "micro-pose";
 constexpr float BODY_POSE_SECONDS = 0.2f;
 constexpr float WING_POSE_SECONDS = 0.5f;
 constexpr float SMALLEST_BODY = 0.8f;
@@ -87,7 +89,9 @@ bool MicroraptorGame1_micro::PlayHappyShort() {
 }
 
 void MicroraptorGame1_micro::UpWingsByOne(float value) {
-    Animate(microScalePivot).Scale(SMALLEST_BODY + (1 - SMALLEST_BODY) * value).Over(BODY_POSE_SECONDS);
+    // The newest sets the pose; those before it would pile up wherever the clock stands still, as in a pause.
+    Tweens::Kill(POSE);
+    Animate(microScalePivot).Scale(SMALLEST_BODY + (1 - SMALLEST_BODY) * value).Over(BODY_POSE_SECONDS).Id(POSE);
     const float angle = Const::FMAX_WING_ANGLE_Z * value;
     PoseWing(rightWingObj, RIGHT_WING_REST + RIGHT_WING_LIFT * value, angle);
     PoseWing(leftWingObj, LEFT_WING_REST + LEFT_WING_LIFT * value, -angle);
@@ -95,8 +99,8 @@ void MicroraptorGame1_micro::UpWingsByOne(float value) {
 }
 
 void MicroraptorGame1_micro::PoseWing(Ref<SceneObject> wing, Vec2 position, float angle) const {
-    Animate(wing).LocalRotation(angle).Over(WING_POSE_SECONDS);
-    Animate(wing).LocalPosition(position).Over(WING_POSE_SECONDS);
+    Animate(wing).LocalRotation(angle).Over(WING_POSE_SECONDS).Id(POSE);
+    Animate(wing).LocalPosition(position).Over(WING_POSE_SECONDS).Id(POSE);
 }
 
 void MicroraptorGame1_micro::UpWings(int touchCount) {
