@@ -6,12 +6,24 @@
 #include "engine/platform/SimulatedDevice.h"
 #include "engine/scene/World.h"
 
+// Under the address sanitizer the heap is the sanitizer's: glibc's own lies unused, and trimming it from the thread
+// that builds a scene crashes now and then inside glibc.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+#define HEAP_IS_GLIBCS 1
+#endif
+#else
+#define HEAP_IS_GLIBCS 1
+#endif
+#endif
+
 namespace {
 
 /// Left alone, glibc learns from the first decoded picture to keep blocks of that size, and never gives them back.
 /// It would also give each of the threads that decode and draw a heap of its own, whose free room no other reuses.
 void ReturnLargeBlocksToTheSystem() {
-#ifdef __GLIBC__
+#ifdef HEAP_IS_GLIBCS
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
     mallopt(M_ARENA_MAX, 2);
@@ -25,7 +37,7 @@ Platform::Platform() : _device(std::make_unique<SimulatedDevice>()) {
 }
 
 void Platform::ReturnFreeMemory() {
-#ifdef __GLIBC__
+#ifdef HEAP_IS_GLIBCS
     malloc_trim(0);
 #endif
 }
