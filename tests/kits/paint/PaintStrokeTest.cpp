@@ -3,6 +3,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
+#include "kits/paint/CanvasPixels.h"
 #include "kits/paint/PaintStroke.h"
 #include "support/DrawingTest.h"
 
@@ -21,13 +22,7 @@ class PaintStrokeTest : public DrawingTest {
 protected:
     /// A round pen of 8 pixels, opaque within 4 of its middle, painting blue over a white canvas.
     PaintStrokeTest() {
-        Bitmap disc(8, 8, {0, 0, 0, 0});
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                if (glm::distance(Vec2(x, y) + 0.5f, Vec2(4)) < 4) disc.At(x, y) = WHITE;
-            }
-        }
-        pen.SetTexture("_MainTex", Texture::Create(disc));
+        pen.SetTexture("_MainTex", DiscPen(8));
         pen.SetColor("_Color", {0, 0, 1, 1});
         ApplyPenBlend(pen, CanvasKind::Line, false);
     }

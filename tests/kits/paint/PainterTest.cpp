@@ -3,6 +3,7 @@
 #include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Image.h"
+#include "kits/paint/CanvasPixels.h"
 #include "kits/paint/Earse2Controller.h"
 #include "kits/paint/PaintCanvas2Controller.h"
 #include "kits/paint/PaintCanvas2UGUIController.h"
@@ -36,13 +37,7 @@ protected:
         painter->paintType = type;
         painter->m_renderTexWidth = 200;
         painter->m_renderTexHeight = 100;
-        Bitmap disc(10, 10, {0, 0, 0, 0});
-        for (int y = 0; y < 10; ++y) {
-            for (int x = 0; x < 10; ++x) {
-                if (glm::distance(Vec2(x, y) + 0.5f, Vec2(5)) < 5) disc.At(x, y) = WHITE;
-            }
-        }
-        pen->SetTexture("_MainTex", Texture::Create(disc));
+        pen->SetTexture("_MainTex", DiscPen(10));
         painter->penMat = pen;
         painter->canvasMat = canvas;
         if (withView) {
@@ -54,10 +49,7 @@ protected:
     }
 
     /// A canvas pixel, counted from the top left.
-    static Color32 At(const Painter& painter, int x, int y) {
-        const Bitmap pixels = painter.renderTexture()->Read();
-        return pixels.At(x, pixels.Height() - 1 - y);
-    }
+    static Color32 At(const Painter& painter, int x, int y) { return CanvasPixel(*painter.renderTexture(), x, y); }
 
     Asset<Material> pen = std::make_shared<Material>();
     Asset<Material> canvas = std::make_shared<Material>();

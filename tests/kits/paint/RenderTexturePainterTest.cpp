@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteView.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Image.h"
+#include "kits/paint/CanvasPixels.h"
 #include "kits/paint/EarseController.h"
 #include "kits/paint/GameViewController.h"
 #include "kits/paint/PaintCompleteChecker.h"
@@ -17,17 +18,6 @@ using PaintType = RenderTexturePainter::PaintType;
 namespace {
 
 constexpr Color RED_PEN{1, 0, 0, 1}, ORANGE_PEN{1, 0.5f, 0, 1};
-
-/// Disc pens, `size` pixels across.
-Asset<Texture> Disc(int size) {
-    Bitmap disc(size, size, {0, 0, 0, 0});
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (glm::distance(Vec2(x, y) + 0.5f, Vec2(size / 2.f)) < size / 2.f) disc.At(x, y) = WHITE;
-        }
-    }
-    return Texture::Create(disc);
-}
 
 /// First painters of a 200 × 100 canvas in the middle of the screen at scale 100, so that a canvas pixel is a screen
 /// pixel: canvas pixel (x, y) lies at screen (540 + x, 410 − y). Their pen is a disc of 10 pixels.
@@ -45,14 +35,13 @@ protected:
         painter->useSourceTexSize = false;
         painter->m_canvasWidth = 200;
         painter->m_canvasHeight = 100;
-        painter->penTex = Disc(10);
+        painter->penTex = DiscPen(10);
         return painter;
     }
 
     /// A canvas pixel, counted from the top left.
     static Color32 At(const RenderTexturePainter& painter, int x, int y) {
-        const Bitmap pixels = painter.renderTexture()->Read();
-        return pixels.At(x, pixels.Height() - 1 - y);
+        return CanvasPixel(*painter.renderTexture(), x, y);
     }
 
     static Vec2 Blend(const Material& material) {
@@ -196,7 +185,7 @@ TEST_F(RenderTexturePainterTest, DisposingReleasesWhatItMadeAndItCanStartAgain) 
 
 TEST_F(RenderTexturePainterTest, TheCheckerCountsWithThePaintersPenAndSamplesATinyPenEveryPixel) {
     const Ref<RenderTexturePainter> painter = MakePainter(PaintType::None);
-    painter->penTex = Disc(32);
+    painter->penTex = DiscPen(32);
     painter->Init();
     const Ref<PaintCompleteChecker> checker = painter->object->AddComponent<PaintCompleteChecker>();
     Step();
@@ -212,7 +201,7 @@ TEST_F(RenderTexturePainterTest, TheCheckerCountsWithThePaintersPenAndSamplesATi
     EXPECT_GT(checker->Progress(), 2 / 13.f - 0.01f);
     EXPECT_LT(checker->Progress(), 3 / 13.f + 0.01f);
 
-    painter->penTex = Disc(2);
+    painter->penTex = DiscPen(2);
     checker->SetDataByTexture(*region, 0);
     EXPECT_EQ(checker->checkData.gridSize, Vec2(1, 1)) << "not 0";
     EXPECT_EQ(checker->Points().Total(), 200 * 100);
