@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture.h"
 
 namespace Tovan::PaintStroke {
@@ -92,6 +93,12 @@ std::array<Vertex, 6> StampQuad(Vec2 centre, Vec2 size, Color color) {
     const Vertex topLeft{box.min, {0, 1}, color}, topRight{{box.max.x, box.min.y}, {1, 1}, color};
     const Vertex bottomRight{box.max, {1, 0}, color}, bottomLeft{{box.min.x, box.max.y}, {0, 0}, color};
     return {topLeft, topRight, bottomRight, bottomRight, bottomLeft, topLeft};
+}
+
+void ShowWhole(RenderTexture& canvas, const Texture& picture, glm::ivec2 canvasSize) {
+    const Vec2 size(canvasSize);
+    canvas.Draw({.texture = &picture, .source = BlendFactor::One, .destination = BlendFactor::Zero},
+                StampQuad(size / 2.f, size, Color::WHITE));
 }
 
 float StampStep(Vec2 stampSize, float damp) {

@@ -12,6 +12,7 @@
 
 class Camera;
 class Material;
+class RenderTexture;
 class Texture;
 template <class T>
 class Ref;
@@ -57,6 +58,9 @@ bool Overlaps(const Rect& piece, const Rect& canvas);
 Rect StampRect(Vec2 centre, Vec2 size);
 /// Two triangles of the pen's picture, upright, centred on `centre` in canvas pixels.
 std::array<Vertex, 6> StampQuad(Vec2 centre, Vec2 size, Color color);
+/// Replaces what the canvas holds with the whole of `picture`, upright, stretched over `canvasSize` pixels from the
+/// top left: the painter's size for its canvas.
+void ShowWhole(RenderTexture& canvas, const Texture& picture, glm::ivec2 canvasSize);
 /// Stamp spacing along a segment: `damp` of the stamp's smaller side, at least a pixel.
 float StampStep(Vec2 stampSize, float damp);
 /// The centres from `previous` on, `step` apart, short of `current` (which the next segment starts from): none when

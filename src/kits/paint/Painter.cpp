@@ -17,12 +17,6 @@ using enum BlendFactor;
 
 namespace {
 
-/// The whole of a picture over the whole of a canvas, upright.
-std::array<Vertex, 6> WholeCanvas(glm::ivec2 size) {
-    const Vec2 middle = Vec2(size) / 2.f;
-    return StampQuad(middle, Vec2(size), Color::WHITE);
-}
-
 Vec2 PenSize(const Texture* pen) {
     return pen ? pen->Size() : Vec2(0);
 }
@@ -234,8 +228,7 @@ void Painter::ResetCanvas(RenderTexture* rt) {
 }
 
 void Painter::ShowTexture(const Texture& texture) {
-    if (!m_rt) return;
-    m_rt->Draw({.texture = &texture, .source = One, .destination = Zero}, WholeCanvas(CanvasSize()));
+    if (m_rt) ShowWhole(*m_rt, texture, CanvasSize());
 }
 
 void Painter::ShowScribbleComplete() {

@@ -214,8 +214,7 @@ Vec2 RenderTexturePainter::ScreenToUv(Vec2 screenPos, Ref<Camera> camera) const 
 }
 
 void RenderTexturePainter::ShowTexture(const Texture& texture) {
-    const Vec2 size(CanvasSize());
-    m_rt->Draw({.texture = &texture, .source = One, .destination = Zero}, StampQuad(size / 2.f, size, Color::WHITE));
+    ShowWhole(*m_rt, texture, CanvasSize());
 }
 
 void RenderTexturePainter::ClickDraw(Vec2 screenPos, Ref<Camera> camera, Asset<Texture> pen, float penScale,
