@@ -28,6 +28,25 @@ constexpr float SWEEP_STEP = 40;
 constexpr float SWEEP_LEFT = 150, SWEEP_RIGHT = 1130;
 
 /// The game on its simulated clock in a window without a display, drawing every frame.
+/// A finger's way to and fro across the screen, a step a frame and a row higher at each end, back to the bottom row
+/// after the top one.
+class Sweep {
+public:
+    Vec2 At() const { return _at; }
+    Vec2 Next() {
+        if (_at.x + _direction * SWEEP_STEP > SWEEP_RIGHT || _at.x + _direction * SWEEP_STEP < SWEEP_LEFT) {
+            _direction = -_direction;
+            _at.y = _at.y > 500 ? 200 : _at.y + 60;
+        }
+        _at.x += _direction * SWEEP_STEP;
+        return _at;
+    }
+
+private:
+    Vec2 _at{SWEEP_LEFT, 200};
+    float _direction = 1;
+};
+
 class Bench : public Playtest {
 public:
     Bench() {
@@ -104,19 +123,13 @@ void FastRubbing(benchmark::State& state) {
     const bool isDrawing = state.range(0) != 0;
     const Ref<SketchBook_K> book = bench.LoadCover();
 
-    Vec2 at{SWEEP_LEFT, 200};
-    float direction = 1;
-    bench.finger.Down(at);
+    Sweep sweep;
+    bench.finger.Down(sweep.At());
     Graphics::SetDrawing(isDrawing);
     size_t uploaded = 0, largestBlock = 0;
     int frames = 0;
     for (auto _ : state) {
-        if (at.x + direction * SWEEP_STEP > SWEEP_RIGHT || at.x + direction * SWEEP_STEP < SWEEP_LEFT) {
-            direction = -direction;
-            at.y = at.y > 500 ? 200 : at.y + 60;
-        }
-        at.x += direction * SWEEP_STEP;
-        bench.finger.Slide(at);
+        bench.finger.Slide(sweep.Next());
 
         const size_t before = Graphics::Stats().bytesUploaded;
         state.SetIterationTime(bench.TimedFrame());
@@ -207,18 +220,12 @@ void FastPainting(benchmark::State& state) {
     bench.LoadScene(scene);
     bench.Step();
 
-    Vec2 at{SWEEP_LEFT, 200};
-    float direction = 1;
-    bench.finger.Down(at);
+    Sweep sweep;
+    bench.finger.Down(sweep.At());
     const size_t before = Graphics::Stats().bytesUploaded;
     int frames = 0;
     for (auto _ : state) {
-        if (at.x + direction * SWEEP_STEP > SWEEP_RIGHT || at.x + direction * SWEEP_STEP < SWEEP_LEFT) {
-            direction = -direction;
-            at.y = at.y > 500 ? 200 : at.y + 60;
-        }
-        at.x += direction * SWEEP_STEP;
-        bench.finger.Slide(at);
+        bench.finger.Slide(sweep.Next());
         state.SetIterationTime(bench.TimedFrame());
         ++frames;
     }
